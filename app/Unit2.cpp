@@ -1,0 +1,68 @@
+#include "app/Unit2.h"
+
+#include "app/colour_ref.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+template <typename Widget>
+Widget* bold(Widget* widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* result = bold(new QLabel(text, parent));
+    result->setObjectName(name);
+    result->move(left, top);
+    result->adjustSize();
+    return result;
+}
+
+} // namespace
+
+Tfoptions::Tfoptions()
+{
+    setObjectName("foptions");
+    setWindowTitle("Options");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(203, 160);
+
+    cbtrans = bold(new QCheckBox("Transparent Image", this));
+    cbtrans->setObjectName("cbtrans");
+    cbtrans->setGeometry(8, 8, 149, 17);
+    Label2 = label(this, "Label2", "Background Color:", 8, 36);
+    bg = new ColourPanel(this);
+    bg->setObjectName("bg");
+    bg->setGeometry(120, 32, 73, 21);
+    bg->setColour(colourFromRef(15965371));
+    Label3 = label(this, "Label3", "Line Color:", 8, 60);
+    lc = new ColourPanel(this);
+    lc->setObjectName("lc");
+    lc->setGeometry(120, 56, 73, 21);
+    lc->setColour(colourFromRef(255));
+    Label1 = label(this, "Label1", "Line Style:", 8, 92);
+    ls = new QComboBox(this);
+    ls->setObjectName("ls");
+    ls->setGeometry(76, 88, 117, 21);
+    ls->addItems({"Solid", "Dash", "Dot", "DashDot", "DashDotDot"});
+    ls->setCurrentIndex(-1);
+
+    BitBtn1 = new QPushButton("OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(24, 124, 75, 25);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton("Cancel", this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(104, 124, 75, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/colour_panel.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QColorDialog;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The Options dialog: it holds the four drawing options.
+class Tfoptions : public QDialog {
+    Q_OBJECT
+public:
+    Tfoptions();
+
+    QCheckBox* cbtrans = nullptr;
+    QLabel* Label2 = nullptr;
+    ColourPanel* bg = nullptr;
+    QLabel* Label3 = nullptr;
+    ColourPanel* lc = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ls = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+};

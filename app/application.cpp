@@ -1,0 +1,21 @@
+#include "app/application.h"
+
+#include "app/error_box.h"
+
+#include <exception>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName("zvmapper");
+    setOrganizationName("Zelvorn");
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ErrorBox::show(QString::fromUtf8(error.what()));
+    }
+    return false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFrame>
+
+// A sunken panel that shows one colour and reports clicks.
+class ColourPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit ColourPanel(QWidget* parent);
+    QColor colour() const;
+    void setColour(const QColor& colour);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,16 @@
+#include "app/application.h"
+#include "app/program_windows.h"
+
+#include <QFont>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    application.setFont(QFont("DejaVu Sans", 8));
+    ProgramWindows windows(ProgramPlaces::ofThisBuild());
+    TForm1& main = *windows.Form1;
+    main.move(main.screen()->availableGeometry().center() - main.rect().center());
+    main.show();
+    return application.exec();
+}

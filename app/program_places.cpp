@@ -1,0 +1,8 @@
+#include "app/program_places.h"
+
+#include <QCoreApplication>
+
+ProgramPlaces ProgramPlaces::ofThisBuild()
+{
+    return {QCoreApplication::applicationDirPath() + "/", ARVELLE_HOME_PAGE_URL, ARVELLE_BANNER_SERVER_BASE};
+}

@@ -1,0 +1,7 @@
+#include "app/uabout.h"
+
+Tfabout::Tfabout()
+{
+    setObjectName("fabout");
+    setWindowTitle("About...");
+}

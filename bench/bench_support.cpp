@@ -1,0 +1,77 @@
+#include "bench/bench_support.h"
+
+#include "app/application.h"
+#include "app/text_rules.h"
+#include "editor/area_line.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+BenchProgram::BenchProgram()
+    : windows(std::make_unique<ProgramWindows>(ProgramPlaces{QDir::tempPath() + "/", "http://home.test", "http://banners.test"})),
+      form(windows->Form1.get())
+{
+    form->show();
+    QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000);
+}
+
+BenchProgram::~BenchProgram() = default;
+
+QImage benchPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
+    }
+    return picture;
+}
+
+void addBenchShapes(TForm1& form, int count, int width, int height)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> left(0, width - 200);
+    std::uniform_int_distribution<int> top(0, height - 200);
+    std::uniform_int_distribution<int> within(0, 200);
+    for (int i = 0; i < count; ++i) {
+        const int x = left(random);
+        const int y = top(random);
+        std::string coords;
+        const char* shape = "poly";
+        const char* entry = "POLY ";
+        switch (i % 3) {
+        case 0:
+            for (int k = 0; k < 10; ++k)
+                coords += (k ? "," : "") + intToStr(x + within(random)) + "," + intToStr(y + within(random));
+            break;
+        case 1:
+            shape = "rect";
+            entry = "RECT ";
+            coords = intToStr(x) + "," + intToStr(y) + "," + intToStr(x + within(random)) + "," + intToStr(y + within(random));
+            break;
+        default:
+            shape = "circ";
+            entry = "CIRC ";
+            coords = intToStr(x + 100) + "," + intToStr(y + 100) + "," + intToStr(within(random) / 2);
+            break;
+        }
+        form.shapes.append(entry + std::string("area ") + intToStr(i),
+                           buildAreaLine(shape, coords, "http://example.test/" + intToStr(i), "_SELF"));
+    }
+}
+
+int runBenchmarks(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <functional>
+
+class QPainter;
+
+// A bitmap with its canvas state: the pen that outlines and previews are drawn with.
+// A new bitmap has a solid black pen of width 1.
+class Canvas {
+public:
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+
+    QColor penColour() const { return penColour_; }
+    void setPenColour(const QColor& colour) { penColour_ = colour; }
+    Qt::PenStyle penStyle() const { return penStyle_; }
+    void setPenStyle(Qt::PenStyle style) { penStyle_ = style; }
+
+    // Makes this a new bitmap holding a copy of source, with a new pen. The pixels are copied
+    // into the memory this bitmap already holds when the size allows, since a redraw runs on
+    // every pointer move and a fresh allocation of a large picture costs far more than the copy.
+    void becomeCopyOf(const QImage& source);
+    // Makes this a new, empty bitmap with a new pen.
+    void becomeEmpty();
+
+    // Runs the drawing with a painter set to the pen: width 1, no antialiasing, hollow brush.
+    // An empty bitmap has nothing to draw on: the drawing then gets no painter.
+    void paint(const std::function<void(QPainter*)>& drawing);
+
+private:
+    void resetPen();
+
+    QImage image_;
+    QColor penColour_ = Qt::black;
+    Qt::PenStyle penStyle_ = Qt::SolidLine;
+};

@@ -1,0 +1,98 @@
+#include "editor/outline.h"
+
+#include "app/text_rules.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+std::int32_t itemAt(const std::vector<std::string_view>& list, std::size_t index)
+{
+    return strToInt(listAt(list, index));
+}
+
+Outline circleOutline(std::int32_t cx, std::int32_t cy, std::int32_t r, std::int32_t ox, std::int32_t oy)
+{
+    Outline outline;
+    outline.kind = ShapeKind::Circ;
+    outline.ellipseTopLeft = {checkedSub(checkedSub(cx, r), ox), checkedSub(checkedSub(cy, r), oy)};
+    outline.ellipseBottomRight = {checkedSub(checkedAdd(cx, r), ox), checkedSub(checkedAdd(cy, r), oy)};
+    return outline;
+}
+
+std::int32_t checkedAbsDifference(std::int32_t a, std::int32_t b)
+{
+    const std::int32_t d = checkedSub(a, b);
+    return d < 0 ? checkedSub(0, d) : d;
+}
+
+} // namespace
+
+Outline planOutline(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy)
+{
+    const auto& xs = reading.xs;
+    const auto& ys = reading.ys;
+    Outline outline;
+    outline.kind = kind;
+    switch (kind) {
+    case ShapeKind::Poly: {
+        const std::size_t m = xs.size();
+        if (m == 0)
+            throwListIndexOutOfBounds(0);
+        outline.path.reserve(m + 1);
+        for (std::size_t k = 0; k < m; ++k) {
+            const std::int32_t x = checkedSub(itemAt(xs, k), ox);
+            const std::int32_t y = checkedSub(itemAt(ys, k), oy);
+            outline.path.push_back({x, y});
+        }
+        outline.path.push_back(outline.path.front());
+        break;
+    }
+    case ShapeKind::Rect: {
+        const std::int32_t x1 = checkedSub(itemAt(xs, 0), ox);
+        const std::int32_t y1 = checkedSub(itemAt(ys, 0), oy);
+        const std::int32_t y2 = checkedSub(itemAt(ys, 1), oy);
+        const std::int32_t x2 = checkedSub(itemAt(xs, 1), ox);
+        outline.path = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}, {x1, y1}};
+        break;
+    }
+    case ShapeKind::Circ: {
+        const std::int32_t cx = itemAt(xs, 0);
+        const std::int32_t cy = itemAt(ys, 0);
+        const std::int32_t r = itemAt(ys, 1);
+        return circleOutline(cx, cy, r, ox, oy);
+    }
+    case ShapeKind::Other:
+        break;
+    }
+    return outline;
+}
+
+std::string rewriteLine(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy)
+{
+    std::string line(reading.prefix);
+    if (kind == ShapeKind::Circ) {
+        line += intToStr(checkedSub(itemAt(reading.xs, 0), ox));
+        line += ',';
+        line += intToStr(checkedSub(itemAt(reading.ys, 0), oy));
+        line += ',';
+        line += listAt(reading.ys, 1);
+    } else {
+        for (std::size_t k = 0; k < reading.xs.size(); ++k) {
+            if (k > 0)
+                line += ',';
+            line += intToStr(checkedSub(itemAt(reading.xs, k), ox));
+            line += ',';
+            line += intToStr(checkedSub(itemAt(reading.ys, k), oy));
+        }
+    }
+    line += reading.rest;
+    return line;
+}
+
+Outline rubberBand(std::int32_t circleX, std::int32_t circleY, std::int32_t dragX, std::int32_t dragY)
+{
+    const std::int32_t r = std::max(checkedAbsDifference(dragX, circleX), checkedAbsDifference(dragY, circleY));
+    return circleOutline(circleX, circleY, r, 0, 0);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editor/area_line.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct OutlinePoint {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+// What the redraw draws for one shape, with its offset already subtracted.
+struct Outline {
+    ShapeKind kind = ShapeKind::Other;
+    std::vector<OutlinePoint> path; // polygon and rectangle: the edges as one closed path
+    OutlinePoint ellipseTopLeft{};  // circle: the bounding square
+    OutlinePoint ellipseBottomRight{};
+};
+
+// Converts the items in drawing order (polygon x1, y1, x2, y2, ...; rectangle x1, y1, y2, x2;
+// circle cx, cy, r) so that the first failure is the one the user sees.
+Outline planOutline(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy);
+
+// The rewrite that every shape but a circle goes through: each x and y pair minus the offset,
+// in plain decimal. Fails like the drawing on a bad item. Returns the area line rebuilt from it.
+std::string rewriteLine(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy);
+
+// The circle's rubber band: a square of the larger axis distance around the centre.
+Outline rubberBand(std::int32_t circleX, std::int32_t circleY, std::int32_t dragX, std::int32_t dragY);

@@ -1,0 +1,138 @@
+#include "editor/picture_control.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+Canvas& PictureControl::bitmap()
+{
+    if (!hasPicture_) {
+        canvas_.becomeEmpty();
+        hasPicture_ = true;
+    }
+    return canvas_;
+}
+
+void PictureControl::showCopyOf(const QImage& source)
+{
+    canvas_.becomeCopyOf(source);
+    hasPicture_ = true;
+    adjustSize();
+    update();
+}
+
+void PictureControl::removePicture()
+{
+    canvas_.becomeEmpty();
+    hasPicture_ = false;
+    update();
+}
+
+void PictureControl::pictureChanged()
+{
+    update();
+}
+
+void PictureControl::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void PictureControl::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    adjustSize();
+}
+
+void PictureControl::setTransparent(bool on)
+{
+    if (transparent_ == on)
+        return;
+    transparent_ = on;
+    update();
+}
+
+void PictureControl::adjustSize()
+{
+    const QImage& image = canvas_.image();
+    if (autoSize_ && hasPicture_ && image.width() > 0 && image.height() > 0)
+        resize(image.size());
+}
+
+void PictureControl::paintEvent(QPaintEvent* event)
+{
+    const QImage& image = canvas_.image();
+    if (!hasPicture_ || image.isNull())
+        return;
+    QPainter painter(this);
+    const QRect target = stretch_ ? rect() : QRect(QPoint(0, 0), image.size());
+    const QRect exposed = target.intersected(event->rect());
+    if (exposed.isEmpty())
+        return;
+    if (transparent_)
+        paintTransparent(painter, target, exposed);
+    else if (stretch_)
+        painter.drawImage(target, image);
+    else
+        painter.drawImage(exposed.topLeft(), image, exposed);
+}
+
+void PictureControl::paintTransparent(QPainter& painter, const QRect& target, const QRect& exposed)
+{
+    // Only the part on screen is keyed, so that a large picture costs no more than its view.
+    const QImage& image = canvas_.image();
+    const double sx = double(image.width()) / target.width();
+    const double sy = double(image.height()) / target.height();
+    const QRect source = QRectF(exposed.x() * sx, exposed.y() * sy, exposed.width() * sx, exposed.height() * sy)
+                             .toAlignedRect()
+                             .intersected(image.rect());
+    if (source.isEmpty())
+        return;
+    const QRgb key = image.pixel(0, image.height() - 1) | 0xFF000000u;
+    QImage part = image.copy(source).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(part.scanLine(y));
+        for (int x = 0; x < part.width(); ++x) {
+            if ((row[x] | 0xFF000000u) == key)
+                row[x] = 0;
+        }
+    }
+    const QRectF shown(source.x() / sx, source.y() / sy, source.width() / sx, source.height() / sy);
+    painter.drawImage(shown, part);
+}
+
+void PictureControl::mousePressEvent(QMouseEvent* event)
+{
+    buttonHeld_ = true;
+    const QPoint at = event->position().toPoint();
+    emit mousePressed(event->button(), at.x(), at.y());
+}
+
+void PictureControl::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mouseMoved(at.x(), at.y());
+}
+
+void PictureControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    buttonHeld_ = false;
+    const QPoint at = event->position().toPoint();
+    emit mouseReleased(event->button(), at.x(), at.y());
+}
+
+void PictureControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    // The platform may fold the second press into the double click; the handlers expect it.
+    if (!buttonHeld_)
+        mousePressEvent(event);
+}

@@ -1,0 +1,80 @@
+#include "editor/shape_pair.h"
+
+#include "app/text_rules.h"
+
+#include <stdexcept>
+
+void ShapePair::setListener(Listener listener)
+{
+    listener_ = std::move(listener);
+}
+
+const std::string& ShapePair::entry(int index) const
+{
+    checkIndex(index);
+    return entries_[static_cast<std::size_t>(index)];
+}
+
+const std::string& ShapePair::line(int index) const
+{
+    checkIndex(index);
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+void ShapePair::append(std::string entry, std::string line)
+{
+    entries_.push_back(std::move(entry));
+    lines_.push_back(std::move(line));
+    notify(Change::Appended, count() - 1);
+}
+
+void ShapePair::replace(int index, std::string entry, std::string line)
+{
+    checkIndex(index);
+    entries_[static_cast<std::size_t>(index)] = std::move(entry);
+    lines_[static_cast<std::size_t>(index)] = std::move(line);
+    notify(Change::Replaced, index);
+}
+
+void ShapePair::replaceLine(int index, std::string line)
+{
+    checkIndex(index);
+    lines_[static_cast<std::size_t>(index)] = std::move(line);
+    notify(Change::Replaced, index);
+}
+
+void ShapePair::remove(int index)
+{
+    checkIndex(index);
+    lines_.erase(lines_.begin() + index);
+    entries_.erase(entries_.begin() + index);
+    notify(Change::Removed, index);
+}
+
+void ShapePair::clear()
+{
+    lines_.clear();
+    entries_.clear();
+    notify(Change::Reset, -1);
+}
+
+void ShapePair::assign(std::vector<std::string> entries, std::vector<std::string> lines)
+{
+    if (entries.size() != lines.size())
+        throw std::logic_error("shape entries and area lines must pair up");
+    entries_ = std::move(entries);
+    lines_ = std::move(lines);
+    notify(Change::Reset, -1);
+}
+
+void ShapePair::notify(Change change, int index) const
+{
+    if (listener_)
+        listener_(change, index);
+}
+
+void ShapePair::checkIndex(int index) const
+{
+    if (index < 0 || index >= count())
+        throwListIndexOutOfBounds(index);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The shapes of the map: the shape list (one entry per shape) and the code lines (one area
+// line per shape) side by side. Every operation keeps entry i and line i together; the move
+// alone changes a line without its entry.
+class ShapePair {
+public:
+    enum class Change { Reset, Appended, Replaced, Removed };
+    using Listener = std::function<void(Change change, int index)>;
+
+    void setListener(Listener listener);
+
+    int count() const { return static_cast<int>(entries_.size()); }
+    const std::string& entry(int index) const;
+    const std::string& line(int index) const;
+    const std::vector<std::string>& entries() const { return entries_; }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    void append(std::string entry, std::string line);
+    void replace(int index, std::string entry, std::string line);
+    void replaceLine(int index, std::string line);
+    void remove(int index);
+    void clear();
+    // Empties both lists, then appends the given pairs in order.
+    void assign(std::vector<std::string> entries, std::vector<std::string> lines);
+
+private:
+    void notify(Change change, int index) const;
+    void checkIndex(int index) const;
+
+    std::vector<std::string> entries_;
+    std::vector<std::string> lines_;
+    Listener listener_;
+};

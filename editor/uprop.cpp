@@ -1,0 +1,7 @@
+#include "editor/uprop.h"
+
+Tfprop::Tfprop()
+{
+    setObjectName("fprop");
+    setWindowTitle("Map Area Properties");
+}

@@ -1,0 +1,7 @@
+#include "output/uhtml.h"
+
+Tfhtml::Tfhtml()
+{
+    setObjectName("fhtml");
+    setWindowTitle("Zelvorn Arvelle");
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDialog>
+
+// The HTML code dialog.
+class Tfhtml : public QDialog {
+    Q_OBJECT
+public:
+    Tfhtml();
+};

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the editor, its tests and benchmarks, and runs every test:
+# once in a normal build and once under AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+./scripts/install-deps.sh
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/release -j"$jobs"
+
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARVELLE_SANITIZE=ON -DARVELLE_BENCHMARKS=OFF
+cmake --build build/sanitize -j"$jobs"
+
+export QT_QPA_PLATFORM=offscreen
+echo "== tests, normal build"
+(cd build/release && ctest --output-on-failure -j"$jobs")
+echo "== tests, AddressSanitizer and UBSan"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+(cd build/sanitize && ctest --output-on-failure -j"$jobs")

@@ -1,0 +1,51 @@
+#include "app/app_error.h"
+#include "editor/shape_pair.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ShapePairTest, KeepsEntriesAndLinesInStep)
+{
+    ShapePair pair;
+    std::vector<std::pair<ShapePair::Change, int>> seen;
+    pair.setListener([&](ShapePair::Change change, int index) { seen.emplace_back(change, index); });
+
+    pair.append("POLY a", "line a");
+    pair.append("RECT b", "line b");
+    pair.append("CIRC c", "line c");
+    pair.replace(1, "RECT B", "line B");
+    pair.replaceLine(2, "line C");
+    pair.remove(0);
+
+    EXPECT_EQ(pair.entries(), (std::vector<std::string>{"RECT B", "CIRC c"}));
+    EXPECT_EQ(pair.lines(), (std::vector<std::string>{"line B", "line C"}));
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[3], std::make_pair(ShapePair::Change::Replaced, 1));
+    EXPECT_EQ(seen[5], std::make_pair(ShapePair::Change::Removed, 0));
+
+    pair.clear();
+    EXPECT_EQ(pair.count(), 0);
+    EXPECT_TRUE(pair.lines().empty());
+}
+
+TEST(ShapePairTest, AssignReplacesEverythingAndRefusesUnpairedLists)
+{
+    ShapePair pair;
+    pair.append("old", "old line");
+    pair.assign({"", "POLY x"}, {"", "y"});
+    EXPECT_EQ(pair.count(), 2);
+    EXPECT_EQ(pair.entry(0), "");
+    EXPECT_THROW(pair.assign({"a"}, {}), std::logic_error);
+}
+
+TEST(ShapePairTest, RefusesIndicesOutsideTheList)
+{
+    ShapePair pair;
+    pair.append("a", "b");
+    EXPECT_THROW(pair.remove(1), AppError);
+    EXPECT_THROW(pair.replaceLine(-1, "x"), AppError);
+    EXPECT_EQ(pair.count(), 1);
+}
+
+} // namespace
