@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -100,10 +102,21 @@ void TForm1::showShapeChange(ShapePair::Change change, int index)
     switch (change) {
     case ShapePair::Change::Appended:
         obj->addItem(displayText(shapes.entry(index)));
+        if (shapes.count() > 1) {
+            QTextCursor end(cod->document());
+            end.movePosition(QTextCursor::End);
+            end.insertBlock();
+            end.insertText(displayText(shapes.line(index)));
+            return;
+        }
         break;
-    case ShapePair::Change::Replaced:
+    case ShapePair::Change::Replaced: {
         obj->item(index)->setText(displayText(shapes.entry(index)));
-        break;
+        QTextCursor line(cod->document()->findBlockByNumber(index));
+        line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        line.insertText(displayText(shapes.line(index)));
+        return;
+    }
     case ShapePair::Change::Removed:
         delete obj->takeItem(index);
         break;
@@ -113,7 +126,7 @@ void TForm1::showShapeChange(ShapePair::Change change, int index)
             obj->addItem(displayText(entry));
         break;
     }
-    // The memo is rebuilt whole: it must show exactly one line per area line, empty ones too.
+    // One memo line per area line, empty ones too.
     QStringList code;
     for (const std::string& line : shapes.lines())
         code.append(displayText(line));

@@ -17,7 +17,8 @@ BenchProgram::BenchProgram()
       form(windows->Form1.get())
 {
     form->show();
-    QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000);
+    if (!QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000))
+        qFatal("the main window did not start");
 }
 
 BenchProgram::~BenchProgram() = default;

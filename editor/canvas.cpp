@@ -32,6 +32,9 @@ void Canvas::paint(const std::function<void(QPainter*)>& drawing)
     QPen pen(penColour_, 1, penStyle_);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
+    // An explicit clip to the whole bitmap lets Qt write line pixels straight into the
+    // memory instead of blending them one span at a time: several times faster.
+    painter.setClipRect(image_.rect());
     drawing(&painter);
 }
 
