@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Whole-file reading and writing of bytes, with the program's error messages.
+
+// Fails with "Cannot open file <path>" or "Stream read error".
+std::string readWholeFile(const std::string& path);
+
+// Writes the bytes to a temporary file in the same folder and renames it over the path, so
+// that the old file stays whole when anything fails and a reader never sees half a file.
+// Fails with "Cannot create file <path>" or "Stream write error".
+void replaceFile(const std::string& path, const std::string& bytes);

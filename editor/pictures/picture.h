@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+#include <string>
+
+// A picture read from a file. Its size is known once it is read; its pixels are drawn on
+// demand, so a reader may decode them only then.
+class Picture {
+public:
+    virtual ~Picture() = default;
+    virtual QSize size() const = 0;
+    // Draws the picture at 1:1 at the top left of target, a Format_RGB32 image at least the
+    // picture's size. Fails with the decoder's error (for JPEG: "JPEG error #<number>"); the
+    // target is then left as it was.
+    virtual void drawInto(QImage& target) const = 0;
+};
+
+// Reads the picture with the reader chosen by the file's extension, the text after the last
+// "." of the name, in any letter case. Fails when there is no reader for the extension, the
+// file cannot be opened, or the reader rejects the data.
+std::unique_ptr<Picture> loadPicture(const std::string& path);
