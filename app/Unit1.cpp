@@ -1,11 +1,15 @@
 #include "app/Unit1.h"
 
 #include "app/display_text.h"
+#include "app/handler.h"
 #include "app/pane_splitter.h"
 #include "editor/picture_control.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QToolButton>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -39,6 +43,7 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces))
     bands->addWidget(Panel2);
 
     shapes.setListener([this](ShapePair::Change change, int index) { showShapeChange(change, index); });
+    connectHandlers();
     FormCreate();
 }
 
@@ -50,6 +55,46 @@ void TForm1::attachDialogs(Tfoptions* options, Tfprop* prop, Tfhtml* html, Tfabo
     fprop = prop;
     fhtml = html;
     fabout = about;
+}
+
+void TForm1::connectHandlers()
+{
+    const auto click = [this](QToolButton* button, void (TForm1::*handler)()) {
+        onSignal(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    click(btload, &TForm1::btloadClick);
+    click(btnone, &TForm1::btnoneClick);
+    click(btpoly, &TForm1::btpolyClick);
+    click(btrec, &TForm1::btrecClick);
+    click(btcir, &TForm1::btcirClick);
+    click(btzoom, &TForm1::btzoomClick);
+    click(btmove, &TForm1::btmoveClick);
+    click(SpeedButton6, &TForm1::SpeedButton6Click);
+    click(btedit, &TForm1::bteditClick);
+    click(SpeedButton5, &TForm1::SpeedButton5Click);
+    click(SpeedButton1, &TForm1::OpenMap1Click);
+    click(SpeedButton2, &TForm1::SpeedButton2Click);
+    click(SpeedButton3, &TForm1::Contents1Click);
+    click(SpeedButton4, &TForm1::SpeedButton4Click);
+    const auto menu = [this](QAction* item, void (TForm1::*handler)()) {
+        onSignal(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    menu(Load1, &TForm1::btloadClick);
+    menu(OpenMap1, &TForm1::OpenMap1Click);
+    menu(Save1, &TForm1::Save1Click);
+    menu(Contents1, &TForm1::Contents1Click);
+    menu(AboutArvelle1, &TForm1::AboutArvelle1Click);
+    onSignal(File1, &QMenu::aboutToShow, this, [this] { File1Click(); });
+    onSignal(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    onSignal(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    onSignal(pic, &PictureControl::mousePressed, this, [this](Qt::MouseButton, int x, int y) { picMouseDown(x, y); });
+    onSignal(pic, &PictureControl::mouseMoved, this, [this](int x, int y) { picMouseMove(x, y); });
+    onSignal(pic, &PictureControl::mouseReleased, this, [this](Qt::MouseButton, int x, int y) { picMouseUp(x, y); });
+    onSignal(pic, &PictureControl::doubleClicked, this, [this] { picDblClick(); });
+    // A click in the list, or a change of its selection from the keyboard.
+    onSignal(obj, &QListWidget::clicked, this, [this] { objClick(); });
+    onSignal(obj, &QListWidget::itemSelectionChanged, this, [this] { objClick(); });
 }
 
 void TForm1::FormCreate()
@@ -64,6 +109,7 @@ void TForm1::Timer1Timer()
     bannerFile = "zvban2.gif";
     bannerList = std::make_unique<std::vector<std::string>>();
     pic->resize(1, 1);
+    readDrawingOptions();
     RedrawAreas(0, 0);
 }
 
@@ -81,6 +127,17 @@ void TForm1::Exit1Click()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    bool canClose = true;
+    bool asked = false;
+    runHandler([&] {
+        FormCloseQuery(canClose);
+        asked = true;
+    });
+    // A close query ended by an error keeps the window open.
+    if (!asked || !canClose) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

@@ -4,6 +4,7 @@
 // handlers are defined in the folder of the subsystem they serve.
 
 #include "app/program_places.h"
+#include "editor/outline.h"
 #include "editor/shape_pair.h"
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ColourPanel;
@@ -20,6 +22,7 @@ class GifAnimator;
 class PageScroller;
 class PaneSplitter;
 class PictureControl;
+class PictureLoader;
 class QAction;
 class QButtonGroup;
 class QFileDialog;
@@ -52,11 +55,48 @@ public:
     void Exit1Click();
     void FormClose();
 
-    // Drawing options (app/drawing_options.cpp)
+    // Drawing options (app/drawing_options.cpp), the settings store and the Options dialog
+    // (app/options_commands.cpp)
     void ApplyDrawingOptions();
+    std::string ReadSetting(std::string_view name);
+    void WriteSetting(std::string_view name, std::string_view text);
+    void SpeedButton2Click();
+
+    // Help and About (app/help_commands.cpp)
+    void Contents1Click();
+    void AboutArvelle1Click();
+
+    // The area map file (output/map_commands.cpp) and the HTML code (output/html_commands.cpp)
+    void Save1Click();
+    void OpenMap1Click();
+    void File1Click();
+    void FormCloseQuery(bool& CanClose);
+    void SpeedButton4Click();
 
     // Redraw (editor/redraw.cpp)
     void RedrawAreas(std::int32_t dx, std::int32_t dy);
+
+    // Image loading (editor/image_loading.cpp)
+    void btloadClick();
+
+    // Drawing tools (editor/drawing_tools.cpp), the mouse on the picture
+    // (editor/picture_mouse.cpp), zoom and move (editor/zoom_and_move.cpp)
+    void btpolyClick();
+    void btrecClick();
+    void btcirClick();
+    void btnoneClick();
+    void btzoomClick();
+    void btmoveClick();
+    void objClick();
+    void picMouseDown(int X, int Y);
+    void picMouseMove(int X, int Y);
+    void picMouseUp(int X, int Y);
+    void picDblClick();
+
+    // Shape list commands (editor/shape_commands.cpp)
+    void bteditClick();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
 
     // Index of the selected shape entry, or -1.
     int selectedShape() const;
@@ -65,6 +105,7 @@ public:
     QFrame* Panel1 = nullptr;
     PageScroller* PageScroller1 = nullptr;
     QFrame* panel9 = nullptr;
+    PictureLoader* pix = nullptr;
     QToolButton* btload = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* btnone = nullptr;
@@ -155,6 +196,23 @@ private:
     void buildBannerStrip();
     void buildDialogsAndTimers();
     void showShapeChange(ShapePair::Change change, int index);
+    void connectHandlers();
+
+    // Drawing tools
+    void chooseDrawingTool(const char* mode);
+    void finishPolygon();
+    void finishRectangle(std::int32_t x, std::int32_t y);
+    void finishCircle();
+    void addPointClick(std::int32_t x, std::int32_t y);
+    bool askAreaProperties();
+    void addShape(const char* kindWord, const char* shape, const std::string& coords);
+    void drawPreview(const std::vector<OutlinePoint>& path);
+    bool zoomed() const;
+    void releaseMoveShape();
+
+    void readDrawingOptions();
+    void writeRecordsTo(const QString& path);
+    QString askMapFileToSave();
 
     Tfoptions* foptions = nullptr;
     Tfprop* fprop = nullptr;

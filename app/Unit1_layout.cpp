@@ -1,12 +1,13 @@
 #include "app/Unit1.h"
 
-#include "app/handler.h"
+#include "app/file_dialogs.h"
 #include "app/icons.h"
 #include "app/page_scroller.h"
 #include "app/pane_splitter.h"
 #include "app/speed_button.h"
 #include "banner/gif_animator.h"
 #include "editor/picture_control.h"
+#include "editor/picture_loader.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -63,21 +64,6 @@ void fillWith(QWidget* widget, QRgb colour)
     widget->setAutoFillBackground(true);
 }
 
-QFileDialog* fileDialog(QWidget* parent, const char* name, const QString& filter, const QString& defaultSuffix,
-                        QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode)
-{
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(name);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setNameFilter(filter);
-    dialog->setDefaultSuffix(defaultSuffix);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(fileMode);
-    dialog->setSizeGripEnabled(true);
-    return dialog;
-}
-
 } // namespace
 
 void TForm1::buildMenu()
@@ -104,7 +90,6 @@ void TForm1::buildMenu()
     Contents1->setObjectName("Contents1");
     N3->setObjectName("N3");
     AboutArvelle1->setObjectName("AboutArvelle1");
-    onSignal(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 }
 
 void TForm1::buildToolBar()
@@ -116,6 +101,9 @@ void TForm1::buildToolBar()
     auto* fill = new QHBoxLayout(Panel1);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(PageScroller1);
+
+    pix = new PictureLoader(Panel1);
+    pix->setObjectName("pix");
 
     panel9 = panel(nullptr, "panel9");
     panel9->setFixedSize(575, toolBarHeight);
@@ -260,14 +248,13 @@ void TForm1::buildBannerStrip()
 
 void TForm1::buildDialogsAndTimers()
 {
-    opd = fileDialog(this, "opd", "Gif (*.gif);;Jpeg (*.jpg)", {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
-    opm = fileDialog(this, "opm", "Area Map  (*.map)", "map", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
-    svd = fileDialog(this, "svd", "Area Map  (*.map)", "map", QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    opd = createFileDialog(this, "opd", "Gif (*.gif);;Jpeg (*.jpg)", {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
+    opm = createFileDialog(this, "opm", mapFilter, "map", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    svd = createFileDialog(this, "svd", mapFilter, "map", QFileDialog::AcceptSave, QFileDialog::AnyFile);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(10);
-    onSignal(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     timbanner = new QTimer(this);
     timbanner->setObjectName("timbanner");
     timbanner->setInterval(10000);

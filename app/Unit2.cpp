@@ -1,8 +1,10 @@
 #include "app/Unit2.h"
 
 #include "app/colour_ref.h"
+#include "app/handler.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -65,4 +67,30 @@ Tfoptions::Tfoptions()
     BitBtn2->setGeometry(104, 124, 75, 25);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    // One colour dialog for both panels: it opens on the colour last confirmed in it.
+    cod = new QColorDialog(Qt::black, this);
+    cod->setObjectName("cod");
+    cod->setOption(QColorDialog::DontUseNativeDialog);
+    onSignal(bg, &ColourPanel::clicked, this, [this] { bgClick(); });
+    onSignal(lc, &ColourPanel::clicked, this, [this] { lcClick(); });
+}
+
+void Tfoptions::bgClick()
+{
+    chooseColourFor(bg);
+}
+
+void Tfoptions::lcClick()
+{
+    chooseColourFor(lc);
+}
+
+void Tfoptions::chooseColourFor(ColourPanel* panel)
+{
+    cod->setCurrentColor(lastConfirmed_);
+    if (cod->exec() != QDialog::Accepted)
+        return;
+    lastConfirmed_ = cod->selectedColor();
+    panel->setColour(lastConfirmed_);
 }

@@ -16,6 +16,9 @@ class Tfoptions : public QDialog {
 public:
     Tfoptions();
 
+    void bgClick();
+    void lcClick();
+
     QCheckBox* cbtrans = nullptr;
     QLabel* Label2 = nullptr;
     ColourPanel* bg = nullptr;
@@ -25,4 +28,10 @@ public:
     QComboBox* ls = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
+    QColorDialog* cod = nullptr;
+
+private:
+    void chooseColourFor(ColourPanel* panel);
+
+    QColor lastConfirmed_ = Qt::black;
 };

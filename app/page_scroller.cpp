@@ -71,7 +71,9 @@ void PageScroller::scrollBy(int delta)
 void PageScroller::updateButtons()
 {
     const QScrollBar* bar = view_->horizontalScrollBar();
-    const bool scrollable = bar->maximum() > 0;
+    // Compared with the whole strip, so that showing the arrows cannot itself call for them.
+    const QWidget* control = view_->widget();
+    const bool scrollable = control && control->width() > width();
     back_->setVisible(scrollable);
     forward_->setVisible(scrollable);
     back_->setEnabled(bar->value() > bar->minimum());

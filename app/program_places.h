@@ -10,6 +10,8 @@ struct ProgramPlaces {
     QString folder;               // the program's folder, with its trailing "/"
     std::string homePageUrl;
     std::string bannerServerBase; // no trailing "/"
+    QString configFolder;         // the folder that holds the settings store
+    QString linkOpener;           // the program that opens a link with the desktop's handler
 
     static ProgramPlaces ofThisBuild();
 };

@@ -91,8 +91,12 @@ std::string rewriteLine(ShapeKind kind, const CoordinateReading& reading, std::i
     return line;
 }
 
+std::int32_t rubberBandRadius(std::int32_t circleX, std::int32_t circleY, std::int32_t dragX, std::int32_t dragY)
+{
+    return std::max(checkedAbsDifference(dragX, circleX), checkedAbsDifference(dragY, circleY));
+}
+
 Outline rubberBand(std::int32_t circleX, std::int32_t circleY, std::int32_t dragX, std::int32_t dragY)
 {
-    const std::int32_t r = std::max(checkedAbsDifference(dragX, circleX), checkedAbsDifference(dragY, circleY));
-    return circleOutline(circleX, circleY, r, 0, 0);
+    return circleOutline(circleX, circleY, rubberBandRadius(circleX, circleY, dragX, dragY), 0, 0);
 }

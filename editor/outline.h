@@ -27,5 +27,7 @@ Outline planOutline(ShapeKind kind, const CoordinateReading& reading, std::int32
 // in plain decimal. Fails like the drawing on a bad item. Returns the area line rebuilt from it.
 std::string rewriteLine(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy);
 
-// The circle's rubber band: a square of the larger axis distance around the centre.
+// The circle being dragged out: its radius is the larger of the two axis distances from the
+// centre to the last pointer position.
+std::int32_t rubberBandRadius(std::int32_t circleX, std::int32_t circleY, std::int32_t dragX, std::int32_t dragY);
 Outline rubberBand(std::int32_t circleX, std::int32_t circleY, std::int32_t dragX, std::int32_t dragY);

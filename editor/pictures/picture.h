@@ -14,7 +14,8 @@ public:
     virtual QSize size() const = 0;
     // Draws the picture at 1:1 at the top left of target, a Format_RGB32 image at least the
     // picture's size. Fails with the decoder's error (for JPEG: "JPEG error #<number>"); the
-    // target is then left as it was.
+    // picture's rectangle of the target is then white if drawing had begun, and untouched
+    // otherwise, so that a new white bitmap stays white and half a picture never shows.
     virtual void drawInto(QImage& target) const = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -97,9 +98,10 @@ TEST_F(RedrawTest, AMalformedLineStopsTheRedrawAtThatShape)
 TEST_F(RedrawTest, AMalformedLineReachesTheErrorBoxThroughAHandler)
 {
     add("POLY broken", "<area shape=\"poly\" coords=\"\" href=\"\" target=\"\">");
-    onSignal(form->btload, &QToolButton::clicked, form, [this] { form->RedrawAreas(0, 0); });
-    form->btload->show();
-    QTest::mouseClick(form->btload, Qt::LeftButton);
+    QPushButton redraw("Redraw");
+    onSignal(&redraw, &QPushButton::clicked, form, [this] { form->RedrawAreas(0, 0); });
+    redraw.show();
+    QTest::mouseClick(&redraw, Qt::LeftButton);
     EXPECT_EQ(ErrorRecorder::messages(), QStringList({"List index out of bounds (0)"}));
 }
 

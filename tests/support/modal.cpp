@@ -5,14 +5,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
 
-void pollForModal(std::function<void(QWidget*)> answer, int triesLeft)
+using Wanted = std::function<bool(QWidget*)>;
+
+void pollForModal(std::function<void(QWidget*)> answer, Wanted wanted, int triesLeft)
 {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && wanted(modal)) {
         answer(modal);
         return;
     }
@@ -20,7 +25,9 @@ void pollForModal(std::function<void(QWidget*)> answer, int triesLeft)
         ADD_FAILURE() << "no modal window opened";
         return;
     }
-    QTimer::singleShot(10, [answer = std::move(answer), triesLeft] { pollForModal(answer, triesLeft - 1); });
+    QTimer::singleShot(10, [answer = std::move(answer), wanted = std::move(wanted), triesLeft] {
+        pollForModal(answer, wanted, triesLeft - 1);
+    });
 }
 
 void recordQuestion(QWidget* box, QString* question)
@@ -33,27 +40,52 @@ void recordQuestion(QWidget* box, QString* question)
 
 } // namespace
 
-void answerNextModal(std::function<void(QWidget*)> answer)
+void answerNextModal(std::function<void(QWidget*)> answer, std::function<bool(QWidget*)> wanted)
 {
-    QTimer::singleShot(0, [answer = std::move(answer)] { pollForModal(answer, 300); });
+    QTimer::singleShot(0, [answer = std::move(answer), wanted = std::move(wanted)] { pollForModal(answer, wanted, 300); });
+}
+
+void answerNextFileDialog(std::function<void(QFileDialog*)> answer)
+{
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        pollForModal([answer](QWidget* modal) { answer(qobject_cast<QFileDialog*>(modal)); },
+                     [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; }, 300);
+    });
+}
+
+void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+bool isConfirmBox(QWidget* modal)
+{
+    return modal->objectName() == "confirmBox";
 }
 
 void answerConfirm(const char* button, QString* question)
 {
-    answerNextModal([button, question](QWidget* box) {
-        recordQuestion(box, question);
-        auto* chosen = box->findChild<QAbstractButton*>(button);
-        ASSERT_NE(chosen, nullptr) << "no button " << button;
-        chosen->click();
-    });
+    answerNextModal(
+        [button, question](QWidget* box) {
+            recordQuestion(box, question);
+            auto* chosen = box->findChild<QAbstractButton*>(button);
+            ASSERT_NE(chosen, nullptr) << "no button " << button;
+            chosen->click();
+        },
+        isConfirmBox);
 }
 
 void closeConfirm(QString* question)
 {
-    answerNextModal([question](QWidget* box) {
-        recordQuestion(box, question);
-        box->close();
-    });
+    answerNextModal(
+        [question](QWidget* box) {
+            recordQuestion(box, question);
+            box->close();
+        },
+        isConfirmBox);
 }
 
 QStringList& ErrorRecorder::messages()

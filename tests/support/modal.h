@@ -9,11 +9,17 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
-// Answers the next modal window that opens: once it is up, the answer runs with it.
-// Call before the action that opens it.
-void answerNextModal(std::function<void(QWidget* modal)> answer);
+// Answers the next modal window that opens and is wanted (any, by default): once it is up,
+// the answer runs with it. Call before the action that opens it.
+void answerNextModal(std::function<void(QWidget* modal)> answer,
+                     std::function<bool(QWidget* modal)> wanted = [](QWidget*) { return true; });
+// The same for the next file dialog, waiting past any other modal window that is still up.
+void answerNextFileDialog(std::function<void(QFileDialog* dialog)> answer);
+// Types the path into the file dialog's name box and presses its accept button.
+void chooseFile(QFileDialog* dialog, const QString& path);
 
 // Answers a confirmation box by the given button's object name ("yes" or "no"), and records
 // the question it asked.

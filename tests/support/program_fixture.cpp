@@ -2,15 +2,52 @@
 
 #include "tests/support/modal.h"
 
+#include "editor/picture_control.h"
+#include "editor/uprop.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 void ProgramTest::SetUp()
 {
     ErrorRecorder::messages().clear();
     ASSERT_TRUE(folder.isValid());
-    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.path() + "/", "http://home.test", "http://banners.test"});
+    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.path() + "/", "http://home.test", "http://banners.test",
+                                                             folder.filePath("config"), linkOpenerDouble()});
     form = windows->Form1.get();
+}
+
+QString ProgramTest::linkOpenerDouble()
+{
+    const QString path = folder.filePath("open-link");
+    QFile script(path);
+    if (!script.exists() && script.open(QIODevice::WriteOnly)) {
+        script.write("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> \"$0.log\"\necho >> \"$0.log\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return path;
+}
+
+QStringList ProgramTest::openedLinks(int calls)
+{
+    QStringList lines;
+    const bool recorded = QTest::qWaitFor(
+        [&] {
+            QFile log(linkOpenerDouble() + ".log");
+            lines = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)
+                                                  : QStringList();
+            return lines.size() >= calls;
+        },
+        5000);
+    EXPECT_TRUE(recorded) << "the link opener was not called " << calls << " times";
+    return lines;
 }
 
 void ProgramTest::TearDown()
@@ -28,4 +65,92 @@ void ProgramTest::start()
 void ProgramTest::setImageCopy(const QImage& image)
 {
     form->imageCopy = image.convertToFormat(QImage::Format_RGB32);
+}
+
+void ProgramTest::loadImage(const QString& path)
+{
+    answerNextFileDialog([path](QFileDialog* dialog) {
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        chooseFile(dialog, path);
+    });
+    clickButton(form->btload);
+}
+
+QString ProgramTest::writePicture(const char* name, const QImage& image, const char* format)
+{
+    const QString path = folder.filePath(name);
+    EXPECT_TRUE(image.save(path, format));
+    return path;
+}
+
+QString ProgramTest::writeBytes(const char* name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+void ProgramTest::answerProperties(const Properties& typed, bool ok, Properties* shown)
+{
+    Tfprop* dialog = windows->fprop.get();
+    answerNextModal([dialog, typed, ok, shown](QWidget*) {
+        Tfprop& prop = *dialog;
+        if (shown)
+            *shown = {prop.nam->text(), prop.URL->text(), prop.target->currentText()};
+        prop.nam->setText(typed.name);
+        prop.URL->setText(typed.url);
+        const int listed = prop.target->findText(typed.target);
+        if (listed >= 0)
+            prop.target->setCurrentIndex(listed);
+        else
+            prop.target->setEditText(typed.target);
+        QTest::mouseClick(ok ? prop.BitBtn1 : prop.BitBtn2, Qt::LeftButton);
+    }, [dialog](QWidget* modal) { return modal == dialog; });
+}
+
+void ProgramTest::clickPicture(int x, int y, Qt::MouseButton button)
+{
+    QTest::mousePress(form->pic, button, {}, QPoint(x, y));
+    QTest::mouseRelease(form->pic, button, {}, QPoint(x, y));
+}
+
+void ProgramTest::pressPicture(int x, int y)
+{
+    QTest::mousePress(form->pic, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+void ProgramTest::movePicture(int x, int y)
+{
+    QTest::mouseMove(form->pic, QPoint(x, y));
+}
+
+void ProgramTest::releasePicture(int x, int y)
+{
+    QTest::mouseRelease(form->pic, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+void ProgramTest::clickButton(QAbstractButton* button)
+{
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QRgb ProgramTest::displayPixel(int x, int y) const
+{
+    return form->pic->bitmap().image().pixel(x, y);
+}
+
+bool ProgramTest::displayHasNear(int x, int y, QRgb colour) const
+{
+    const QImage& image = form->pic->bitmap().image();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour)
+                return true;
+    return false;
 }

@@ -3,11 +3,20 @@
 #include "app/program_windows.h"
 #include "tests/support/qt_printers.h"
 
+#include <QAbstractButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// The three texts of the Map Area Properties dialog.
+struct AreaProperties {
+    QString name;
+    QString url;
+    QString target;
+};
 
 // The five windows of the program, created as the program entry creates them, with the
 // program's folder in a fresh temporary folder. start() runs the deferred initialisation.
@@ -20,6 +29,31 @@ protected:
     void start();
     // Installs a picture as the loaded image copy, as loading one leaves it.
     void setImageCopy(const QImage& image);
+
+    // Load Image with the file dialog answered with the path (or cancelled when empty).
+    void loadImage(const QString& path);
+    // Writes a picture file into the program's temporary folder and returns its path.
+    QString writePicture(const char* name, const QImage& image, const char* format);
+    QString writeBytes(const char* name, const QByteArray& bytes);
+
+    // Answers the next Map Area Properties dialog: fills the three fields and presses OK,
+    // or presses Cancel when ok is false. What the fields held when it opened is recorded.
+    using Properties = AreaProperties;
+    void answerProperties(const Properties& typed, bool ok = true, Properties* shown = nullptr);
+
+    void clickPicture(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    void pressPicture(int x, int y);
+    void movePicture(int x, int y);
+    void releasePicture(int x, int y);
+    void clickButton(QAbstractButton* button);
+    QRgb displayPixel(int x, int y) const;
+    // Whether the colour is within one pixel of the place: an ellipse's exact pixels are Qt's.
+    bool displayHasNear(int x, int y, QRgb colour) const;
+
+    // The program that stands in for the desktop's link opener: it records each call's
+    // arguments. openedLinks() waits until that many calls were recorded.
+    QString linkOpenerDouble();
+    QStringList openedLinks(int calls);
 
     QTemporaryDir folder;
     std::unique_ptr<ProgramWindows> windows;

@@ -1,0 +1,26 @@
+#include "app/UthLink.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+void tZVlink::launch(const QString& opener, std::string linkTarget)
+{
+    // The thread owns its copy of everything it reads.
+    std::thread([link = tZVlink(opener.toStdString(), std::move(linkTarget))] { link.Execute(); }).detach();
+}
+
+void tZVlink::Execute() const
+{
+    std::string program = opener_;
+    std::string argument = linkTarget;
+    char* const arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+        return;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}

@@ -1,0 +1,59 @@
+#include "editor/pictures/picture.h"
+
+#include "app/app_error.h"
+#include "app/file_io.h"
+#include "editor/pictures/image_picture.h"
+#include "editor/pictures/readers.h"
+
+#include <algorithm>
+#include <new>
+#include <string_view>
+
+namespace {
+
+std::unique_ptr<Picture> decoded(QImage image)
+{
+    return std::make_unique<ImagePicture>(std::move(image));
+}
+
+struct Reader {
+    std::string_view extension;
+    std::unique_ptr<Picture> (*read)(std::string bytes);
+};
+
+constexpr Reader readers[] = {
+    {"gif", [](std::string bytes) { return decoded(readGifFirstFrame(bytes)); }},
+    {"jpg", openJpeg},
+    {"jpeg", openJpeg},
+    {"bmp", [](std::string bytes) { return decoded(readWithQt(bytes, "bmp")); }},
+    {"ico", [](std::string bytes) { return decoded(readWithQt(bytes, "ico")); }},
+    {"wmf", [](std::string bytes) { return decoded(readWmf(bytes)); }},
+    {"emf", [](std::string bytes) { return decoded(readEmf(bytes)); }},
+};
+
+// The text after the last "." of the file name, in lower case; empty without a ".".
+std::string extensionOf(const std::string& path)
+{
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    const std::size_t dot = name.rfind('.');
+    std::string extension(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
+    std::ranges::transform(extension, extension.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return extension;
+}
+
+} // namespace
+
+std::unique_ptr<Picture> loadPicture(const std::string& path)
+{
+    const std::string extension = extensionOf(path);
+    const auto reader = std::ranges::find(readers, extension, &Reader::extension);
+    if (reader == std::end(readers))
+        throw AppError("No picture reader for the file " + path);
+    try {
+        return reader->read(readWholeFile(path));
+    } catch (const std::bad_alloc&) {
+        throw AppError("Not enough memory for the picture " + path);
+    }
+}

@@ -1,0 +1,11 @@
+#include "editor/pictures/picture_limits.h"
+
+#include "app/app_error.h"
+
+void requireSaneSize(qint64 width, qint64 height)
+{
+    if (width <= 0 || height <= 0)
+        throw AppError("The picture is empty");
+    if (width > largestPictureArea / height)
+        throw AppError("The picture is too large");
+}

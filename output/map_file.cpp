@@ -1,0 +1,28 @@
+#include "output/map_file.h"
+
+#include "app/text_lines.h"
+#include "app/text_rules.h"
+
+namespace {
+constexpr std::string_view separator = ";!;";
+}
+
+std::string encodeMapFile(const std::vector<std::string>& entries, const std::vector<std::string>& lines)
+{
+    std::vector<std::string> records;
+    records.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        records.push_back(entries[i] + std::string(separator) + lines.at(i));
+    return writeLinesCrLf(records);
+}
+
+MapRecords decodeMapFile(const std::string& bytes)
+{
+    MapRecords records;
+    for (const std::string& line : readLines(bytes)) {
+        const std::size_t p = pos(separator, line);
+        records.entries.emplace_back(p <= 1 ? std::string_view{} : std::string_view(line).substr(0, p - 1));
+        records.lines.emplace_back(copyFrom(line, p + separator.size()));
+    }
+    return records;
+}

@@ -1,0 +1,88 @@
+#include "app/uabout.h"
+#include "tests/support/modal.h"
+#include "tests/support/program_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class HelpAboutTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        start();
+    }
+};
+
+TEST_F(HelpAboutTest, HelpOpensThePageInTheProgramsFolderAsOneArgument)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("my programs"));
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.filePath("my programs") + "/", "http://home.test",
+                                                             "http://banners.test", folder.filePath("config"),
+                                                             linkOpenerDouble()});
+    form = windows->Form1.get();
+    start();
+    clickButton(form->SpeedButton3);
+    form->Contents1->trigger();
+    EXPECT_EQ(openedLinks(2), QStringList({"[" + folder.filePath("my programs/zvmap.htm") + "]",
+                                           "[" + folder.filePath("my programs/zvmap.htm") + "]"}));
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
+}
+
+TEST_F(HelpAboutTest, AMissingOpenerReportsNothing)
+{
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.path() + "/", "http://home.test", "http://banners.test",
+                                                             folder.filePath("config"), folder.filePath("no-such-opener")});
+    form = windows->Form1.get();
+    start();
+    clickButton(form->SpeedButton3);
+    QTest::qWait(50);
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
+}
+
+TEST_F(HelpAboutTest, TheAboutBoxShowsTheHomePageAndItsLinkOpensIt)
+{
+    Tfabout* about = windows->fabout.get();
+    QString link;
+    bool openAfterClicks = false;
+    answerNextModal(
+        [&](QWidget*) {
+            link = about->Label3->text();
+            QTest::mouseClick(about->Label3, Qt::LeftButton);
+            QTest::mouseClick(about->Label3, Qt::LeftButton);
+            openAfterClicks = about->isVisible();
+            QTest::keyClick(about->BitBtn1, Qt::Key_Return);
+        },
+        [about](QWidget* modal) { return modal == about; });
+    form->AboutArvelle1->trigger();
+    EXPECT_EQ(link, "http://home.test");
+    EXPECT_TRUE(openAfterClicks);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_EQ(openedLinks(2), QStringList({"[http://home.test]", "[http://home.test]"}));
+}
+
+TEST_F(HelpAboutTest, EscClosesTheAboutBoxWhenReleased)
+{
+    Tfabout* about = windows->fabout.get();
+    bool openAfterPress = false;
+    answerNextModal(
+        [&](QWidget*) {
+            QTest::keyPress(about, Qt::Key_Escape);
+            openAfterPress = about->isVisible();
+            QTest::keyRelease(about, Qt::Key_Escape);
+        },
+        [about](QWidget* modal) { return modal == about; });
+    form->AboutArvelle1->trigger();
+    EXPECT_TRUE(openAfterPress);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_EQ(about->result(), QDialog::Accepted);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "app/Unit2.h"
+#include "app/colour_ref.h"
+#include "app/settings_store.h"
+#include "editor/picture_control.h"
+#include "tests/support/modal.h"
+#include "tests/support/program_fixture.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+
+class OptionsTest : public ProgramTest {
+protected:
+    void storeValues(const QByteArray& general)
+    {
+        QDir().mkpath(folder.filePath("config/Zelvorn"));
+        QFile file(folder.filePath("config/Zelvorn/Arvelle.conf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + general);
+    }
+
+    std::string stored(const char* name) { return SettingsStore(folder.filePath("config")).read(name); }
+
+    // Opens the Options dialog with the Setup Options button and runs the steps inside it.
+    void withOptions(const std::function<void(Tfoptions&)>& steps)
+    {
+        Tfoptions* dialog = windows->foptions.get();
+        answerNextModal([dialog, steps](QWidget*) { steps(*dialog); },
+                        [dialog](QWidget* modal) { return modal == dialog; });
+        clickButton(form->SpeedButton2);
+    }
+
+    void pickColour(ColourPanel* panel, QColor colour, QColor* offered = nullptr)
+    {
+        answerNextModal(
+            [colour, offered](QWidget* modal) {
+                auto* dialog = qobject_cast<QColorDialog*>(modal);
+                if (offered)
+                    *offered = dialog->currentColor();
+                dialog->setCurrentColor(colour);
+                dialog->accept();
+            },
+            [](QWidget* modal) { return qobject_cast<QColorDialog*>(modal) != nullptr; });
+        QTest::mouseClick(panel, Qt::LeftButton);
+    }
+
+    QColor displayBackground() const { return form->sb->viewport()->palette().color(QPalette::Window); }
+};
+
+TEST_F(OptionsTest, AFirstRunCreatesTheKeyAndUsesTheDefaults)
+{
+    start();
+    EXPECT_TRUE(QFileInfo(folder.filePath("config/Zelvorn")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("config/Zelvorn/Arvelle.conf")));
+    EXPECT_FALSE(windows->foptions->cbtrans->isChecked());
+    EXPECT_EQ(colourToRef(windows->foptions->bg->colour()), 12632256);
+    EXPECT_EQ(colourToRef(windows->foptions->lc->colour()), 255);
+    EXPECT_EQ(windows->foptions->ls->currentText(), "Dot");
+    EXPECT_EQ(colourToRef(displayBackground()), 12632256);
+}
+
+TEST_F(OptionsTest, StoredTextsAreReadByTheirRules)
+{
+    storeValues("TRANSPARENT=yes\nBGCOLOR=abc\nLNCOLOR=65280\nLNSTYLE=9\n");
+    start();
+    EXPECT_FALSE(windows->foptions->cbtrans->isChecked());
+    EXPECT_EQ(colourToRef(windows->foptions->bg->colour()), 12632256);
+    EXPECT_EQ(colourToRef(windows->foptions->lc->colour()), 65280);
+    EXPECT_EQ(windows->foptions->ls->currentIndex(), -1);
+    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::SolidLine);
+
+    // The dialog is filled from the display: with no style chosen it shows the solid pen.
+    QString shownStyle;
+    withOptions([&](Tfoptions& options) {
+        shownStyle = options.ls->currentText();
+        options.reject();
+    });
+    EXPECT_EQ(shownStyle, "Solid");
+}
+
+TEST_F(OptionsTest, AStoredValueOfAnotherTypeStopsTheReadingThere)
+{
+    storeValues("TRANSPARENT=YES\nBGCOLOR=@ByteArray(1)\nLNCOLOR=0\n");
+    start();
+    EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Invalid data type for 'BGCOLOR'"}));
+    EXPECT_TRUE(windows->foptions->cbtrans->isChecked());
+    EXPECT_EQ(colourToRef(windows->foptions->lc->colour()), 255);
+    EXPECT_EQ(windows->foptions->ls->currentIndex(), -1);
+}
+
+TEST_F(OptionsTest, OkWithoutAChangeWritesAllFourValues)
+{
+    start();
+    withOptions([](Tfoptions& options) { QTest::mouseClick(options.BitBtn1, Qt::LeftButton); });
+    EXPECT_EQ(stored("TRANSPARENT"), "NO");
+    EXPECT_EQ(stored("BGCOLOR"), "12632256");
+    EXPECT_EQ(stored("LNCOLOR"), "255");
+    EXPECT_EQ(stored("LNSTYLE"), "2");
+}
+
+TEST_F(OptionsTest, OkAppliesTheChangesAndKeepsThemForTheNextRun)
+{
+    start();
+    withOptions([this](Tfoptions& options) {
+        options.cbtrans->setChecked(true);
+        pickColour(options.bg, QColor(10, 20, 30));
+        options.ls->setCurrentIndex(4);
+        QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(colourToRef(displayBackground()), colourToRef(QColor(10, 20, 30)));
+    EXPECT_TRUE(form->pic->transparent());
+    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::DashDotDotLine);
+    EXPECT_EQ(stored("BGCOLOR"), std::to_string(colourToRef(QColor(10, 20, 30))));
+    EXPECT_EQ(stored("TRANSPARENT"), "YES");
+    EXPECT_EQ(stored("LNSTYLE"), "4");
+}
+
+TEST_F(OptionsTest, CancelWritesNothingAndTheDisplayKeepsItsColours)
+{
+    start();
+    withOptions([this](Tfoptions& options) {
+        pickColour(options.bg, QColor(1, 2, 3));
+        pickColour(options.lc, QColor(4, 5, 6));
+        QTest::keyClick(&options, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("config/Zelvorn/Arvelle.conf")));
+    EXPECT_EQ(colourToRef(displayBackground()), 12632256);
+    EXPECT_EQ(colourToRef(windows->foptions->bg->colour()), 12632256);
+    form->RedrawAreas(0, 0);
+    EXPECT_EQ(colourToRef(displayBackground()), 12632256);
+    EXPECT_EQ(colourToRef(form->pic->bitmap().penColour()), 255);
+}
+
+TEST_F(OptionsTest, TheColourDialogOpensOnTheColourLastConfirmedInIt)
+{
+    start();
+    QColor first;
+    QColor second;
+    withOptions([&](Tfoptions& options) {
+        pickColour(options.bg, QColor(0, 128, 255), &first);
+        pickColour(options.lc, QColor(9, 9, 9), &second);
+        options.reject();
+    });
+    EXPECT_EQ(first, QColor(Qt::black));
+    EXPECT_EQ(second, QColor(0, 128, 255));
+}
+
+} // namespace

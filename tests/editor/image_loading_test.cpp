@@ -1,0 +1,186 @@
+#include "editor/picture_control.h"
+#include "tests/support/modal.h"
+#include "tests/support/program_fixture.h"
+
+#include <QBuffer>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+// A GIF of two frames: the first 3 x 2 and red, the second 5 x 4.
+QByteArray twoFrameGif()
+{
+    return QByteArray("GIF89a\x05\x00\x04\x00\x80\x00\x00\xff\x00\x00\x00\x00\xff"
+                      "\x2c\x00\x00\x00\x00\x03\x00\x02\x00\x00\x02\x02\x84\x5f\x00"
+                      "\x2c\x00\x00\x00\x00\x05\x00\x04\x00\x00\x02\x04\x8c\x8f\x99\x05\x00\x3b",
+                      52);
+}
+
+QImage filled(int width, int height, QRgb colour)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// A JPEG whose quantisation tables are taken out: its header reads, its data cannot be decoded.
+QByteArray jpegWithoutQuantTables(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    QByteArray stripped = bytes.left(2);
+    int at = 2;
+    while (at + 4 <= bytes.size() && uchar(bytes[at]) == 0xFF) {
+        const uchar marker = uchar(bytes[at + 1]);
+        const int length = (uchar(bytes[at + 2]) << 8) | uchar(bytes[at + 3]);
+        if (marker == 0xDA)
+            break;
+        if (marker != 0xDB)
+            stripped += bytes.mid(at, 2 + length);
+        at += 2 + length;
+    }
+    return stripped + bytes.mid(at);
+}
+
+class ImageLoadingTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        start();
+    }
+};
+
+TEST_F(ImageLoadingTest, ABitmapTypedIntoTheDialogLoadsAndEnablesTheTools)
+{
+    loadImage(writePicture("photo.small.bmp", filled(30, 20, qRgb(0, 0, 255)), "BMP"));
+    ASSERT_TRUE(form->imageCopy.has_value());
+    EXPECT_EQ(form->imageCopy->size(), QSize(30, 20));
+    EXPECT_EQ(form->imageCopy->pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(form->pic->size(), QSize(30, 20));
+    EXPECT_EQ(displayPixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(form->imageFileName, "photo.small.bmp");
+    EXPECT_EQ(form->imageName, "photo.small");
+    EXPECT_EQ(form->toolMode, "NONE");
+    for (QToolButton* tool : {form->btnone, form->btpoly, form->btrec, form->btcir, form->btzoom, form->btmove})
+        EXPECT_TRUE(tool->isEnabled()) << tool->objectName().toStdString();
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
+}
+
+TEST_F(ImageLoadingTest, JpegExtensionsLoadInAnyLetterCase)
+{
+    for (const char* name : {"a.JPG", "b.Jpg", "c.JPEG", "d.jpeg"}) {
+        loadImage(writePicture(name, filled(16, 8, qRgb(0, 128, 0)), "JPG"));
+        ASSERT_TRUE(form->imageCopy.has_value());
+        EXPECT_EQ(form->imageCopy->size(), QSize(16, 8)) << name;
+        EXPECT_EQ(form->imageName, std::string(name).substr(0, 1));
+        form->imageCopy.reset();
+    }
+}
+
+TEST_F(ImageLoadingTest, AnAnimatedGifGivesItsFirstFrameAtItsOwnSize)
+{
+    loadImage(writeBytes("anim.gif", twoFrameGif()));
+    ASSERT_TRUE(form->imageCopy.has_value());
+    EXPECT_EQ(form->imageCopy->size(), QSize(3, 2));
+    EXPECT_EQ(form->imageCopy->pixel(0, 0), qRgb(255, 0, 0));
+}
+
+TEST_F(ImageLoadingTest, AFailedFirstLoadGivesAWhiteBitmapOfSeventeenPixels)
+{
+    loadImage(writeBytes("notes.gif", "these are notes, not a picture"));
+    ASSERT_TRUE(form->imageCopy.has_value());
+    EXPECT_EQ(form->imageCopy->size(), QSize(17, 17));
+    EXPECT_EQ(form->imageCopy->pixel(8, 8), qRgb(255, 255, 255));
+    EXPECT_TRUE(form->btpoly->isEnabled());
+    EXPECT_EQ(form->imageName, "notes");
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
+}
+
+TEST_F(ImageLoadingTest, AFileThatIsNoPictureKeepsThePreviousPictureUnderTheNewName)
+{
+    loadImage(writePicture("first.bmp", filled(12, 10, qRgb(9, 9, 9)), "BMP"));
+    loadImage(writeBytes("README", "no extension"));
+    EXPECT_EQ(form->imageName, "README");
+    EXPECT_EQ(form->imageCopy->size(), QSize(12, 10));
+    EXPECT_EQ(form->imageCopy->pixel(1, 1), qRgb(9, 9, 9));
+    loadImage(writeBytes("text.gif", "GIF? no."));
+    EXPECT_EQ(form->imageFileName, "text.gif");
+    EXPECT_EQ(form->imageCopy->pixel(1, 1), qRgb(9, 9, 9));
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
+}
+
+TEST_F(ImageLoadingTest, ANameThatIsOnlyAnExtensionGivesAnEmptyName)
+{
+    loadImage(writeBytes(".gif", twoFrameGif()));
+    EXPECT_EQ(form->imageFileName, ".gif");
+    EXPECT_EQ(form->imageName, "");
+    EXPECT_EQ(form->imageCopy->size(), QSize(3, 2));
+    loadImage(writeBytes("dotted.", "x"));
+    EXPECT_EQ(form->imageName, "dotted");
+}
+
+TEST_F(ImageLoadingTest, ACorruptJpegWithAGoodHeaderFailsWhenDrawnAndLeavesAWhiteBitmap)
+{
+    loadImage(writePicture("good.bmp", filled(8, 8, qRgb(1, 2, 3)), "BMP"));
+    loadImage(writeBytes("broken.jpg", jpegWithoutQuantTables(filled(40, 24, qRgb(200, 0, 0)))));
+    ASSERT_EQ(ErrorRecorder::messages().size(), 1);
+    EXPECT_TRUE(ErrorRecorder::messages().front().startsWith("JPEG error #")) << ErrorRecorder::messages().front().toStdString();
+    EXPECT_EQ(form->imageCopy->size(), QSize(40, 24));
+    EXPECT_EQ(form->imageCopy->pixel(20, 12), qRgb(255, 255, 255));
+    // The display still shows the picture from before, until the next redraw.
+    EXPECT_EQ(form->pic->bitmap().image().size(), QSize(8, 8));
+}
+
+TEST_F(ImageLoadingTest, CancellingTheDialogOnlyRedraws)
+{
+    loadImage(writePicture("keep.bmp", filled(10, 10, qRgb(0, 0, 0)), "BMP"));
+    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,1,5,5\" href=\"\" target=\"\">");
+    clickButton(form->btzoom);
+    loadImage({});
+    EXPECT_EQ(form->imageName, "keep");
+    EXPECT_TRUE(form->btzoom->isChecked());
+    EXPECT_EQ(form->shapes.count(), 1);
+}
+
+TEST_F(ImageLoadingTest, LoadingPutsTheViewAndToolsBackToTheirPlainState)
+{
+    loadImage(writePicture("one.bmp", filled(40, 30, qRgb(0, 0, 0)), "BMP"));
+    clickButton(form->btzoom);
+    clickButton(form->btpoly);
+    clickPicture(4, 4);
+    clickPicture(10, 4);
+    loadImage(writePicture("two.bmp", filled(20, 10, qRgb(0, 0, 0)), "BMP"));
+    EXPECT_FALSE(form->btzoom->isChecked());
+    EXPECT_EQ(form->pic->size(), QSize(20, 10));
+    EXPECT_TRUE(form->btnone->isChecked());
+    EXPECT_EQ(form->toolMode, "NONE");
+    EXPECT_EQ(form->shapes.count(), 0);
+    // The unfinished polygon's points are neither finished nor dropped by the load.
+    EXPECT_EQ(form->pointList.size(), 2u);
+}
+
+TEST_F(ImageLoadingTest, WithShapesTheQuestionDecidesWhetherTheyStay)
+{
+    const QString picture = writePicture("p.bmp", filled(10, 10, qRgb(0, 0, 0)), "BMP");
+    loadImage(picture);
+    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,1,5,5\" href=\"\" target=\"\">");
+    QString question;
+    answerConfirm("no", &question);
+    loadImage(picture);
+    EXPECT_EQ(question, "Do you wish to clear the Area Map Shapes?");
+    EXPECT_EQ(form->shapes.count(), 1);
+    EXPECT_FALSE(form->mapModified);
+
+    answerConfirm("yes");
+    loadImage(picture);
+    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_TRUE(form->cod->toPlainText().isEmpty());
+    EXPECT_TRUE(form->mapModified);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gif_lib.h>
+
+#include <string>
+#include <vector>
+
+// GIF files made with giflib's encoder, for the tests.
+
+struct GifFrame {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    // Palette indices, row by row from the top.
+    std::vector<GifPixelType> pixels;
+    // No local colour map when empty.
+    std::vector<GifColorType> colours;
+    // The rows are then stored in the four interlace passes.
+    bool interlaced = false;
+    int transparentIndex = NO_TRANSPARENT_COLOR;
+};
+
+struct GifSpec {
+    int width = 0;
+    int height = 0;
+    std::vector<GifColorType> colours;
+    std::vector<GifFrame> frames;
+};
+
+std::string makeGif(const GifSpec& spec);
+
+// A frame of one palette index.
+GifFrame plainFrame(int width, int height, GifPixelType index);

@@ -1,0 +1,144 @@
+#include "output/uhtml.h"
+#include "tests/support/modal.h"
+#include "tests/support/program_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class HtmlDialogTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        start();
+    }
+
+    // Opens the dialog from the Html button, runs the steps inside it, then presses OK.
+    void withDialog(const std::function<void(Tfhtml&)>& steps)
+    {
+        Tfhtml* dialog = windows->fhtml.get();
+        answerNextModal(
+            [dialog, steps](QWidget*) {
+                steps(*dialog);
+                QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+            },
+            [dialog](QWidget* modal) { return modal == dialog; });
+        clickButton(form->SpeedButton4);
+    }
+};
+
+TEST_F(HtmlDialogTest, WithoutPictureOrShapesTheCodeHasFiveLines)
+{
+    QString code;
+    QWidget* focused = nullptr;
+    withDialog([&](Tfhtml& html) {
+        code = html.cod->toPlainText();
+        focused = html.focusWidget();
+    });
+    EXPECT_EQ(code, "<img src=\"\" usemap=\"#\" border=\"0\">\n\n<map name=\"\">\n\n</map>");
+    EXPECT_EQ(focused, windows->fhtml->cod);
+}
+
+TEST_F(HtmlDialogTest, TheCodeNamesThePictureAndHoldsTheAreaLines)
+{
+    form->imageFileName = "photo.small.jpg";
+    form->imageName = "photo.small";
+    form->shapes.append("POLY a", "<area shape=\"poly\" coords=\"1,2\" href=\"u\" target=\"t\">");
+    form->shapes.append("RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"v\" target=\"w\">");
+    QString name;
+    QString code;
+    withDialog([&](Tfhtml& html) {
+        name = html.nam->text();
+        code = html.cod->toPlainText();
+    });
+    EXPECT_EQ(name, "photo.small");
+    EXPECT_EQ(code, "<img src=\"photo.small.jpg\" usemap=\"#photo.small\" border=\"0\">\n\n<map name=\"photo.small\">\n"
+                    "<area shape=\"poly\" coords=\"1,2\" href=\"u\" target=\"t\">\n"
+                    "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"v\" target=\"w\">\n\n</map>");
+}
+
+TEST_F(HtmlDialogTest, TypingANameRebuildsTheCodeAndDropsEditsAndIsNotKept)
+{
+    form->imageFileName = "logo.gif";
+    form->imageName = "logo";
+    QString code;
+    withDialog([&](Tfhtml& html) {
+        html.cod->appendPlainText("my own edit");
+        html.nam->selectAll();
+        QTest::keyClicks(html.nam, "nav");
+        code = html.cod->toPlainText();
+    });
+    EXPECT_EQ(code, "<img src=\"logo.gif\" usemap=\"#nav\" border=\"0\">\n\n<map name=\"nav\">\n\n</map>");
+    QString name;
+    withDialog([&](Tfhtml& html) { name = html.nam->text(); });
+    EXPECT_EQ(name, "logo");
+}
+
+TEST_F(HtmlDialogTest, SaveWritesTheBoxWithCrLfAfterEveryLine)
+{
+    form->shapes.append("POLY a", "<area shape=\"poly\" coords=\"1,2\" href=\"\" target=\"\">");
+    const QString unedited = folder.filePath("code.txt");
+    const QString edited = folder.filePath("edited.txt");
+    writeBytes("edited.txt", "an older file");
+    withDialog([&](Tfhtml& html) {
+        answerNextFileDialog([unedited](QFileDialog* dialog) {
+            chooseFile(dialog, unedited);
+        });
+        QTest::mouseClick(html.BitBtn1, Qt::LeftButton);
+        html.cod->setPlainText("changed\nby hand");
+        answerNextFileDialog([edited](QFileDialog* dialog) {
+            chooseFile(dialog, edited);
+        });
+        QTest::mouseClick(html.BitBtn1, Qt::LeftButton);
+    });
+    QFile first(unedited);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), "<img src=\"\" usemap=\"#\" border=\"0\">\r\n\r\n<map name=\"\">\r\n"
+                               "<area shape=\"poly\" coords=\"1,2\" href=\"\" target=\"\">\r\n\r\n</map>\r\n");
+    QFile second(edited);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), "changed\r\nby hand\r\n");
+}
+
+TEST_F(HtmlDialogTest, ASaveThatFailsShowsTheErrorAndKeepsTheDialogOpen)
+{
+    bool stillOpen = false;
+    withDialog([&](Tfhtml& html) {
+        answerNextFileDialog([](QFileDialog* dialog) {
+            chooseFile(dialog, "/proc/self/code.txt");
+        });
+        QTest::mouseClick(html.BitBtn1, Qt::LeftButton);
+        stillOpen = html.isVisible();
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Cannot create file /proc/self/code.txt"}));
+}
+
+TEST_F(HtmlDialogTest, CopyPutsTheWholeTextOnTheClipboardAndKeepsTheSelection)
+{
+    int start = -1;
+    int end = -1;
+    withDialog([&](Tfhtml& html) {
+        QTextCursor cursor = html.cod->textCursor();
+        cursor.setPosition(5);
+        cursor.setPosition(12, QTextCursor::KeepAnchor);
+        html.cod->setTextCursor(cursor);
+        QTest::mouseClick(html.BitBtn3, Qt::LeftButton);
+        start = html.cod->textCursor().selectionStart();
+        end = html.cod->textCursor().selectionEnd();
+    });
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "<img src=\"\" usemap=\"#\" border=\"0\">\r\n\r\n<map name=\"\">\r\n\r\n</map>");
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(end, 12);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "output/map_file.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(MapFileEncoding, WritesOneCrLfRecordPerShape)
+{
+    EXPECT_EQ(encodeMapFile({}, {}), "");
+    EXPECT_EQ(encodeMapFile({"POLY a b", "RECT "}, {"<area x>", ""}), "POLY a b;!;<area x>\r\nRECT ;!;\r\n");
+}
+
+struct DecodeCase {
+    std::string bytes;
+    Texts entries;
+    Texts lines;
+    friend void PrintTo(const DecodeCase& c, std::ostream* out) { *out << testing::PrintToString(c.bytes); }
+};
+
+class MapFileDecoding : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(MapFileDecoding, SplitsEveryLineAtItsFirstSeparator)
+{
+    const MapRecords records = decodeMapFile(GetParam().bytes);
+    EXPECT_EQ(records.entries, GetParam().entries);
+    EXPECT_EQ(records.lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapFileDecoding,
+    testing::Values(DecodeCase{"", {}, {}},
+                    DecodeCase{"POLY a;!;<l1>\r\nRECT b;!;<l2>\r\n", {"POLY a", "RECT b"}, {"<l1>", "<l2>"}},
+                    DecodeCase{"POLY a;!;<l1>\nRECT b;!;<l2>", {"POLY a", "RECT b"}, {"<l1>", "<l2>"}},
+                    DecodeCase{"POLY a;!;<l1>\rRECT b;!;<l2>\r", {"POLY a", "RECT b"}, {"<l1>", "<l2>"}},
+                    // Later separators stay part of the area line.
+                    DecodeCase{"CIRC c;!;href=\"a;!;b\"\r\n", {"CIRC c"}, {"href=\"a;!;b\""}},
+                    DecodeCase{";!;\r\n", {""}, {""}},
+                    // No separator: an empty entry and the line less its first two characters.
+                    DecodeCase{"abcdef\r\nab\r\n\r\n", {"", "", ""}, {"cdef", "", ""}}));
+
+TEST(MapFileRoundTrip, ANameHoldingTheSeparatorIsCutButSavesToTheSameBytes)
+{
+    const std::string saved = encodeMapFile({"POLY x;!;y"}, {"<area>"});
+    const MapRecords opened = decodeMapFile(saved);
+    EXPECT_EQ(opened.entries, Texts{"POLY x"});
+    EXPECT_EQ(opened.lines, Texts{"y;!;<area>"});
+    EXPECT_EQ(encodeMapFile(opened.entries, opened.lines), saved);
+}
+
+} // namespace
