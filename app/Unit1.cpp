@@ -3,6 +3,7 @@
 #include "app/display_text.h"
 #include "app/handler.h"
 #include "app/pane_splitter.h"
+#include "banner/gif_animator.h"
 #include "editor/picture_control.h"
 
 #include <QAction>
@@ -87,6 +88,8 @@ void TForm1::connectHandlers()
     onSignal(File1, &QMenu::aboutToShow, this, [this] { File1Click(); });
     onSignal(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     onSignal(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    onSignal(timbanner, &QTimer::timeout, this, [this] { timbannerTimer(); });
+    onSignal(ban, &GifAnimator::clicked, this, [this] { banClick(); });
 
     onSignal(pic, &PictureControl::mousePressed, this, [this](Qt::MouseButton, int x, int y) { picMouseDown(x, y); });
     onSignal(pic, &PictureControl::mouseMoved, this, [this](int x, int y) { picMouseMove(x, y); });
@@ -107,7 +110,9 @@ void TForm1::Timer1Timer()
     Timer1->stop();
     bannerDest = places.homePageUrl;
     bannerFile = "zvban2.gif";
+    timbanner->start();
     bannerList = std::make_unique<std::vector<std::string>>();
+    StartBannerFeed();
     pic->resize(1, 1);
     readDrawingOptions();
     RedrawAreas(0, 0);
@@ -144,6 +149,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
+    timbanner->stop();
     bannerList.reset();
 }
 

@@ -73,6 +73,12 @@ public:
     void FormCloseQuery(bool& CanClose);
     void SpeedButton4Click();
 
+    // The banner (banner/rotation.cpp)
+    void StartBannerFeed();
+    void timbannerTimer();
+    void banClick();
+    std::string bannerRedirectAddress() const;
+
     // Redraw (editor/redraw.cpp)
     void RedrawAreas(std::int32_t dx, std::int32_t dy);
 

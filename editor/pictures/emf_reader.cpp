@@ -22,8 +22,6 @@ struct FreeText {
 QImage readEmf(std::string& bytes)
 {
     generatorOptions options {};
-    options.nameSpace = nullptr;
-    options.emfplus = true;
     options.svgDelimiter = true;
     char* written = nullptr;
     std::size_t length = 0;

@@ -83,6 +83,11 @@ struct Cut {
     bool loads;
 };
 
+void PrintTo(const Cut& cut, std::ostream* out)
+{
+    *out << cut.name;
+}
+
 class TruncatedGifTest : public GifPictureTest, public testing::WithParamInterface<Cut> {};
 
 TEST_P(TruncatedGifTest, LoadsWhenItsFirstFrameIsWhole)

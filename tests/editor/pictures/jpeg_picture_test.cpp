@@ -61,6 +61,11 @@ struct Kind {
     QRgb right;
 };
 
+void PrintTo(const Kind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
 class JpegColoursTest : public JpegPictureTest, public testing::WithParamInterface<Kind> {};
 
 TEST_P(JpegColoursTest, DrawsTheColoursOfTheFile)
@@ -117,6 +122,11 @@ std::string backwardScan(std::string bytes)
 std::string asWritten(std::string bytes)
 {
     return bytes;
+}
+
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.name;
 }
 
 class DamagedJpegTest : public JpegPictureTest, public testing::WithParamInterface<Damage> {};

@@ -39,6 +39,11 @@ QImage gradient(int width, int height)
     return image;
 }
 
+void PrintTo(const Sample& sample, std::ostream* out)
+{
+    *out << sample.name;
+}
+
 const Sample samples[] = {
     {"SmallGif", "gif", [] { return makeGif({12, 9, palette, {noisyFrame(12, 9)}}); }},
     {"AnimatedGif", "gif",
