@@ -2,6 +2,7 @@
 
 #include "app/file_dialogs.h"
 #include "app/icons.h"
+#include "app/widget_helpers.h"
 #include "app/page_scroller.h"
 #include "app/pane_splitter.h"
 #include "app/speed_button.h"
@@ -35,16 +36,6 @@ QFrame* panel(QWidget* parent, const char* name)
     frame->setObjectName(name);
     frame->setFrameShape(QFrame::NoFrame);
     return frame;
-}
-
-QLabel* boldLabel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 QFrame* bevelLine(QWidget* parent, const char* name, int top)
@@ -181,7 +172,7 @@ void TForm1::buildLowerPane()
 
     Panel8 = panel(Panel5, "Panel8");
     Panel8->setFixedWidth(133);
-    Label1 = boldLabel(Panel8, "Label1", "Current Area Shapes:");
+    Label1 = createBoldLabel(Panel8, "Label1", "Current Area Shapes:");
     obj = new QListWidget(Panel8);
     obj->setObjectName("obj");
     obj->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -199,7 +190,7 @@ void TForm1::buildLowerPane()
     SpeedButton5 = createSpeedButton(Panel6, {"SpeedButton5", "Delete Shape", 7, 47, 43, 29, {}, "Delete"});
 
     Panel7 = panel(Panel5, "Panel7");
-    Label2 = boldLabel(Panel7, "Label2", "Temporary HTML Code View:");
+    Label2 = createBoldLabel(Panel7, "Label2", "Temporary HTML Code View:");
     cod = new QPlainTextEdit(Panel7);
     cod->setObjectName("cod");
     cod->setReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include "app/colour_ref.h"
 #include "app/handler.h"
+#include "app/widget_helpers.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -9,49 +10,25 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-template <typename Widget>
-Widget* bold(Widget* widget)
-{
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top)
-{
-    auto* result = bold(new QLabel(text, parent));
-    result->setObjectName(name);
-    result->move(left, top);
-    result->adjustSize();
-    return result;
-}
-
-} // namespace
-
 Tfoptions::Tfoptions()
 {
-    setObjectName("foptions");
-    setWindowTitle("Options");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(203, 160);
+    makeFixedDialog(this, "foptions", "Options", {203, 160});
 
-    cbtrans = bold(new QCheckBox("Transparent Image", this));
+    cbtrans = new QCheckBox("Transparent Image", this);
+    setBold(cbtrans);
     cbtrans->setObjectName("cbtrans");
     cbtrans->setGeometry(8, 8, 149, 17);
-    Label2 = label(this, "Label2", "Background Color:", 8, 36);
+    Label2 = createBoldLabel(this, "Label2", "Background Color:", {8, 36});
     bg = new ColourPanel(this);
     bg->setObjectName("bg");
     bg->setGeometry(120, 32, 73, 21);
     bg->setColour(colourFromRef(15965371));
-    Label3 = label(this, "Label3", "Line Color:", 8, 60);
+    Label3 = createBoldLabel(this, "Label3", "Line Color:", {8, 60});
     lc = new ColourPanel(this);
     lc->setObjectName("lc");
     lc->setGeometry(120, 56, 73, 21);
     lc->setColour(colourFromRef(255));
-    Label1 = label(this, "Label1", "Line Style:", 8, 92);
+    Label1 = createBoldLabel(this, "Label1", "Line Style:", {8, 92});
     ls = new QComboBox(this);
     ls->setObjectName("ls");
     ls->setGeometry(76, 88, 117, 21);

@@ -3,6 +3,7 @@
 #include "app/UthLink.h"
 #include "app/handler.h"
 #include "app/icons.h"
+#include "app/widget_helpers.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,10 +28,8 @@ protected:
 
 QLabel* boldLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, int pixelSize)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = createBoldLabel(parent, name, text);
     QFont font = label->font();
-    font.setBold(true);
     font.setPixelSize(pixelSize);
     label->setFont(font);
     label->setGeometry(geometry);
@@ -42,10 +41,7 @@ QLabel* boldLabel(QWidget* parent, const char* name, const QString& text, QRect 
 Tfabout::Tfabout(QString homePageUrl, QString linkOpener)
     : homePageUrl_(std::move(homePageUrl)), linkOpener_(std::move(linkOpener))
 {
-    setObjectName("fabout");
-    setWindowTitle("About...");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(222, 176);
+    makeFixedDialog(this, "fabout", "About...", {222, 176});
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

@@ -1,5 +1,7 @@
 #include "editor/uprop.h"
 
+#include "app/widget_helpers.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,18 +11,6 @@
 namespace {
 
 constexpr int fieldWidth = 293;
-
-QLabel* boldLabel(QWidget* parent, const char* name, const QString& text, int top)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->move(8, top);
-    label->adjustSize();
-    return label;
-}
 
 QLineEdit* field(QWidget* parent, const char* name, int top)
 {
@@ -34,16 +24,13 @@ QLineEdit* field(QWidget* parent, const char* name, int top)
 
 Tfprop::Tfprop()
 {
-    setObjectName("fprop");
-    setWindowTitle("Map Area Properties");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(307, 173);
+    makeFixedDialog(this, "fprop", "Map Area Properties", {307, 173});
 
-    Label1 = boldLabel(this, "Label1", "Area Name:", 4);
+    Label1 = createBoldLabel(this, "Label1", "Area Name:", {8, 4});
     nam = field(this, "nam", 20);
-    Label2 = boldLabel(this, "Label2", "Destination URL:", 48);
+    Label2 = createBoldLabel(this, "Label2", "Destination URL:", {8, 48});
     URL = field(this, "URL", 64);
-    Label3 = boldLabel(this, "Label3", "Destination Target:", 92);
+    Label3 = createBoldLabel(this, "Label3", "Destination Target:", {8, 92});
     target = new QComboBox(this);
     target->setObjectName("target");
     target->setEditable(true);

@@ -4,6 +4,7 @@
 #include "app/file_io.h"
 #include "app/handler.h"
 #include "app/text_lines.h"
+#include "app/widget_helpers.h"
 #include "output/html_code.h"
 
 #include <QApplication>
@@ -17,18 +18,6 @@
 
 namespace {
 
-QLabel* boldLabel(QWidget* parent, const char* name, const QString& text, int top)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->move(8, top);
-    label->adjustSize();
-    return label;
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QIcon& icon, const QString& caption, int left)
 {
     auto* result = new QPushButton(icon, caption, parent);
@@ -41,16 +30,13 @@ QPushButton* button(QWidget* parent, const char* name, const QIcon& icon, const 
 
 Tfhtml::Tfhtml(const std::vector<std::string>& areaLines) : areaLines_(areaLines)
 {
-    setObjectName("fhtml");
-    setWindowTitle("Zelvorn Arvelle");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(333, 373);
+    makeFixedDialog(this, "fhtml", "Zelvorn Arvelle", {333, 373});
 
-    Label2 = boldLabel(this, "Label2", "Image Map Name:", 4);
+    Label2 = createBoldLabel(this, "Label2", "Image Map Name:", {8, 4});
     nam = new QLineEdit(this);
     nam->setObjectName("nam");
     nam->setGeometry(8, 20, 317, 21);
-    Label1 = boldLabel(this, "Label1", "Area Map HTML Code:", 48);
+    Label1 = createBoldLabel(this, "Label1", "Area Map HTML Code:", {8, 48});
     cod = new QPlainTextEdit(this);
     cod->setObjectName("cod");
     cod->setGeometry(8, 64, 317, 257);

@@ -10,7 +10,7 @@ packages=(
   libgif-dev libjpeg62-turbo-dev libwmf-dev libemf2svg-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-urw-base35 xdg-utils
-  chromium chromium-driver
+  chromium chromium-driver python3
 )
 
 missing=()

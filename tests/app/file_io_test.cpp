@@ -1,4 +1,5 @@
 #include "app/app_error.h"
+#include "tests/support/error_of.h"
 #include "app/file_io.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-std::string errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const AppError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 class FileIoTest : public testing::Test {
 protected:

@@ -1,20 +1,11 @@
 #include "app/app_error.h"
+#include "tests/support/error_of.h"
 #include "editor/outline.h"
 #include "editor/zoom.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const AppError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 struct MovedCase {
     const char* entry;

@@ -28,7 +28,8 @@ QString ProgramTest::linkOpenerDouble()
     const QString path = folder.filePath("open-link");
     QFile script(path);
     if (!script.exists() && script.open(QIODevice::WriteOnly)) {
-        script.write("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> \"$0.log\"\necho >> \"$0.log\"\n");
+        // One write per call, so that calls running at the same time do not mix their lines.
+        script.write("#!/bin/sh\nline=\nfor a in \"$@\"; do line=\"$line[$a]\"; done\nprintf '%s\\n' \"$line\" >> \"$0.log\"\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
