@@ -22,9 +22,7 @@ public:
     // Call after drawing on the bitmap.
     void pictureChanged();
 
-    bool stretch() const { return stretch_; }
     void setStretch(bool on);
-    bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
     bool transparent() const { return transparent_; }
     void setTransparent(bool on);

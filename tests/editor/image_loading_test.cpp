@@ -129,7 +129,7 @@ TEST_F(ImageLoadingTest, ACorruptJpegWithAGoodHeaderFailsWhenDrawnAndLeavesAWhit
     loadImage(writePicture("good.bmp", filled(8, 8, qRgb(1, 2, 3)), "BMP"));
     loadImage(writeBytes("broken.jpg", jpegWithoutQuantTables(filled(40, 24, qRgb(200, 0, 0)))));
     ASSERT_EQ(ErrorRecorder::messages().size(), 1);
-    EXPECT_TRUE(ErrorRecorder::messages().front().startsWith("JPEG error #")) << ErrorRecorder::messages().front().toStdString();
+    EXPECT_EQ(ErrorRecorder::messages().front(), "JPEG error #52");
     EXPECT_EQ(form->imageCopy->size(), QSize(40, 24));
     EXPECT_EQ(form->imageCopy->pixel(20, 12), qRgb(255, 255, 255));
     // The display still shows the picture from before, until the next redraw.
