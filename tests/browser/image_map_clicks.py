@@ -60,8 +60,10 @@ class WebDriver:
         except (OSError, RuntimeError):
             return False
 
-    def start_session(self, profile):
-        options = {"binary": CHROMIUM, "args": CHROMIUM_ARGS + [f"--user-data-dir={profile}"]}
+    def start_session(self, debugger_port):
+        # Attached by address: chromedriver would otherwise look the browser up as "localhost",
+        # which a minimal system without /etc/hosts cannot resolve.
+        options = {"debuggerAddress": f"127.0.0.1:{debugger_port}"}
         capabilities = {"alwaysMatch": {"browserName": "chrome", "goog:chromeOptions": options}}
         self.session = self.call("POST", "/session", {"capabilities": capabilities}, timeout=60)["sessionId"]
 
@@ -156,12 +158,20 @@ def stop(process):
             process.wait(10)
         except subprocess.TimeoutExpired:
             pass
-    # The browser runs in chromedriver's process group; nothing of it may outlive the test.
+    # Each process runs in a group of its own, with its children; nothing of it may outlive the test.
     try:
         os.killpg(process.pid, signal.SIGKILL)
     except ProcessLookupError:
         pass
     process.wait()
+
+
+def accepts_connections(port):
+    try:
+        with socket.create_connection(("127.0.0.1", port), timeout=1):
+            return True
+    except OSError:
+        return False
 
 
 def main():
@@ -184,8 +194,13 @@ def main():
                            XDG_CACHE_HOME=str(home / ".cache"))
 
         port = free_port()
+        debugger_port = free_port()
         log_path = temp / "chromedriver.log"
         with open(log_path, "wb") as log:
+            browser = subprocess.Popen([CHROMIUM, *CHROMIUM_ARGS, f"--user-data-dir={profile}",
+                                        f"--remote-debugging-port={debugger_port}", "about:blank"],
+                                       stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                       env=environment, process_group=0)
             chromedriver = subprocess.Popen([CHROMEDRIVER, f"--port={port}"], stdin=subprocess.DEVNULL,
                                             stdout=log, stderr=subprocess.STDOUT, env=environment,
                                             process_group=0)
@@ -193,11 +208,11 @@ def main():
         failures = []
         try:
             deadline = time.monotonic() + 30
-            while not driver.ready():
-                if chromedriver.poll() is not None or time.monotonic() > deadline:
-                    raise RuntimeError("chromedriver did not start")
+            while not driver.ready() or not accepts_connections(debugger_port):
+                if chromedriver.poll() is not None or browser.poll() is not None or time.monotonic() > deadline:
+                    raise RuntimeError("chromedriver or the browser did not start")
                 time.sleep(0.05)
-            driver.start_session(profile)
+            driver.start_session(debugger_port)
             failures = run_checks(driver, folder, page)
         except Exception as error:
             failures.append(f"{type(error).__name__}: {error}")
@@ -207,6 +222,7 @@ def main():
             except (OSError, RuntimeError):
                 pass
             stop(chromedriver)
+            stop(browser)
 
         for failure in failures:
             print("FAILED:", failure)
