@@ -1,7 +1,9 @@
 #include "app/UthLink.h"
 
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -9,7 +11,11 @@ extern char** environ;
 void tZVlink::launch(const QString& opener, std::string linkTarget)
 {
     // The thread owns its copy of everything it reads.
-    std::thread([link = tZVlink(opener.toStdString(), std::move(linkTarget))] { link.Execute(); }).detach();
+    try {
+        std::thread([link = tZVlink(opener.toStdString(), std::move(linkTarget))] { link.Execute(); }).detach();
+    } catch (const std::system_error&) {
+        // A link that cannot be opened reports nothing, whatever the reason.
+    }
 }
 
 void tZVlink::Execute() const
