@@ -45,10 +45,12 @@ void TForm1::btloadClick()
         } catch (const std::exception&) {
         }
 
-        QImage white(pix->size(), QImage::Format_RGB32);
-        white.fill(Qt::white);
-        imageCopy = std::move(white);
-        pix->drawInto(*imageCopy);
+        // The new bitmap is white under the picture; the picture sets every pixel itself.
+        imageCopy = QImage(pix->size(), QImage::Format_RGB32);
+        if (pix->hasPicture())
+            pix->drawInto(*imageCopy);
+        else
+            imageCopy->fill(Qt::white);
 
         pic->showCopyOf(*imageCopy);
         ApplyDrawingOptions();

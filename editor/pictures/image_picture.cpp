@@ -5,5 +5,7 @@
 void ImagePicture::drawInto(QImage& target) const
 {
     QPainter painter(&target);
+    if (image_.hasAlphaChannel())
+        painter.fillRect(image_.rect(), Qt::white);
     painter.drawImage(0, 0, image_);
 }

@@ -67,13 +67,12 @@ void convertInvertedCmyk(unsigned char* row, JDIMENSION width)
     }
 }
 
-void decodeRows(Session& session, unsigned char** rows, bool* touched)
+void decodeRows(Session& session, unsigned char** rows)
 {
     jpeg_decompress_struct& info = session.info;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : rgb32Layout;
     jpeg_start_decompress(&info);
-    *touched = true;
     while (info.output_scanline < info.output_height) {
         unsigned char** next = rows + info.output_scanline;
         const JDIMENSION count = jpeg_read_scanlines(&info, next, info.output_height - info.output_scanline);
@@ -100,7 +99,7 @@ int readJpegSize(JpegData data, int* width, int* height)
     return 0;
 }
 
-int decodeJpeg(JpegData data, unsigned char** rows, bool* touched)
+int decodeJpeg(JpegData data, unsigned char** rows)
 {
     Session session {};
     if (setjmp(session.jump)) {
@@ -108,7 +107,7 @@ int decodeJpeg(JpegData data, unsigned char** rows, bool* touched)
         return session.errors.msg_code;
     }
     startSession(session, data);
-    decodeRows(session, rows, touched);
+    decodeRows(session, rows);
     jpeg_destroy_decompress(&session.info);
     return 0;
 }

@@ -15,5 +15,5 @@ struct JpegData {
 int readJpegSize(JpegData data, int* width, int* height);
 
 // Decodes the whole image into rows[0] .. rows[height - 1], each one the width of the image in
-// QImage's Format_RGB32 layout. *touched tells whether any row may have been written.
-int decodeJpeg(JpegData data, unsigned char** rows, bool* touched);
+// QImage's Format_RGB32 layout. On failure the rows may hold part of the image.
+int decodeJpeg(JpegData data, unsigned char** rows);

@@ -40,11 +40,9 @@ void JpegPicture::drawInto(QImage& target) const
     std::vector<unsigned char*> rows(static_cast<std::size_t>(size_.height()));
     for (int y = 0; y < size_.height(); ++y)
         rows[y] = target.scanLine(y);
-    bool touched = false;
-    if (const int code = decodeJpeg(dataOf(bytes_), rows.data(), &touched)) {
-        if (touched)
-            for (unsigned char* row : rows)
-                std::fill_n(reinterpret_cast<QRgb*>(row), size_.width(), qRgb(255, 255, 255));
+    if (const int code = decodeJpeg(dataOf(bytes_), rows.data())) {
+        for (unsigned char* row : rows)
+            std::fill_n(reinterpret_cast<QRgb*>(row), size_.width(), qRgb(255, 255, 255));
         fail(code);
     }
 }

@@ -12,10 +12,11 @@ class Picture {
 public:
     virtual ~Picture() = default;
     virtual QSize size() const = 0;
-    // Draws the picture at 1:1 at the top left of target, a Format_RGB32 image at least the
-    // picture's size. Fails with the decoder's error (for JPEG: "JPEG error #<number>"); the
-    // picture's rectangle of the target is then white if drawing had begun, and untouched
-    // otherwise, so that a new white bitmap stays white and half a picture never shows.
+    // Sets every pixel of the picture's rectangle at the top left of target, a Format_RGB32
+    // image at least the picture's size: the picture at 1:1, over white where it lets the
+    // background through. So the target needs no white fill first: a large picture is then
+    // written once, straight from the decoder. Fails with the decoder's error (for JPEG:
+    // "JPEG error #<number>"), leaving the rectangle all white: half a picture never shows.
     virtual void drawInto(QImage& target) const = 0;
 };
 

@@ -137,7 +137,9 @@ TEST_P(DamagedJpegTest, LoadsFromTheHeaderAndFailsWhenDrawnLeavingTheBitmapWhite
     const auto picture = loadPicture(write("damaged.jpg", bytes));
     ASSERT_EQ(picture->size(), QSize(40, 24));
 
-    QImage bitmap = whiteBitmap(picture->size());
+    // Whatever the bitmap held, a failed decode leaves it white.
+    QImage bitmap(picture->size(), QImage::Format_RGB32);
+    bitmap.fill(qRgb(1, 2, 3));
     try {
         picture->drawInto(bitmap);
         FAIL() << "drawn without an error";
