@@ -63,10 +63,14 @@ std::string readWholeFile(const std::string& path)
         ::close(fd);
         throw AppError(S_ISDIR(info.st_mode) ? "Cannot open file " + path : "Stream read error");
     }
-    std::string bytes;
-    char buffer[65536];
+    // Read straight into one buffer of the file's size: growing it step by step would cost a
+    // fresh allocation each time, which for a large picture is slower than the read itself.
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t done = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (done == bytes.size())
+            bytes.resize(bytes.size() + 65536);
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -75,8 +79,9 @@ std::string readWholeFile(const std::string& path)
         }
         if (n == 0)
             break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        done += static_cast<std::size_t>(n);
     }
+    bytes.resize(done);
     ::close(fd);
     return bytes;
 }
