@@ -91,6 +91,14 @@ std::string rewriteLine(ShapeKind kind, const CoordinateReading& reading, std::i
     return line;
 }
 
+void checkRewriteItems(const CoordinateReading& reading)
+{
+    for (std::size_t k = 0; k < reading.xs.size(); ++k) {
+        itemAt(reading.xs, k);
+        itemAt(reading.ys, k);
+    }
+}
+
 std::int32_t rubberBandRadius(std::int32_t circleX, std::int32_t circleY, std::int32_t dragX, std::int32_t dragY)
 {
     return std::max(checkedAbsDifference(dragX, circleX), checkedAbsDifference(dragY, circleY));

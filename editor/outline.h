@@ -27,6 +27,10 @@ Outline planOutline(ShapeKind kind, const CoordinateReading& reading, std::int32
 // in plain decimal. Fails like the drawing on a bad item. Returns the area line rebuilt from it.
 std::string rewriteLine(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy);
 
+// The rewrite's reading of a shape that does not move: every x and y pair is converted, so a
+// bad item fails the same way, but no line is built. Runs on every redraw for every shape.
+void checkRewriteItems(const CoordinateReading& reading);
+
 // The circle being dragged out: its radius is the larger of the two axis distances from the
 // centre to the last pointer position.
 std::int32_t rubberBandRadius(std::int32_t circleX, std::int32_t circleY, std::int32_t dragX, std::int32_t dragY);

@@ -41,11 +41,10 @@ void TForm1::RedrawAreas(std::int32_t dx, std::int32_t dy)
             const Outline outline = planOutline(kind, reading, ox, oy);
             if (painter)
                 paintOutline(*painter, outline);
-            if (kind != ShapeKind::Circ || i == selected) {
-                std::string rewritten = rewriteLine(kind, reading, ox, oy);
-                if (i == selected)
-                    movedLine = std::move(rewritten);
-            }
+            if (i == selected)
+                movedLine = rewriteLine(kind, reading, ox, oy);
+            else if (kind != ShapeKind::Circ)
+                checkRewriteItems(reading);
         }
         if (circleDragging && painter)
             paintOutline(*painter, rubberBand(circleX, circleY, dragX, dragY));

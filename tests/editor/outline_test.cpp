@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{ShapeKind::Rect, "<a coords=\"1,2,3,4,5,6\">", 0, "no error"},
                     FailureCase{ShapeKind::Rect, "<a coords=\"1,2,3,4,5\">", 0, "no error"}));
 
+TEST(RewriteCheck, FailsOnTheItemsTheRewriteWouldFailOn)
+{
+    EXPECT_EQ(errorOf([] { checkRewriteItems(readCoordinates("<a coords=\"1,2,zz,4\">")); }),
+              "'zz' is not a valid integer value");
+    EXPECT_EQ(errorOf([] { checkRewriteItems(readCoordinates("<a coords=\"1,2,3\">")); }), "no error");
+    EXPECT_EQ(errorOf([] { checkRewriteItems(readCoordinates("<a coords=\"1,2,3,4,5,x\">")); }),
+              "'x' is not a valid integer value");
+}
+
 TEST(RubberBand, TakesTheRadiusFromTheFartherAxis)
 {
     Outline band = rubberBand(100, 100, 130, 110);
