@@ -1,5 +1,5 @@
-#include "app/application.h"
 #include "app/program_windows.h"
+#include "toolkit/application.h"
 
 #include <QFont>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "app/option_texts.h"
 
-#include "app/text_rules.h"
+#include "toolkit/text_rules.h"
 
 bool transparentFromText(std::string_view text)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
-#include "app/uabout.h"
-#include "editor/uprop.h"
-#include "output/uhtml.h"
+#include "app/about_box.h"
+#include "app/main_window/main_window.h"
+#include "app/options_dialog.h"
+#include "editor/area_properties_dialog.h"
+#include "output/html_code_dialog.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "app/settings_store.h"
 
-#include "app/app_error.h"
-#include "app/text_rules.h"
+#include "toolkit/app_error.h"
+#include "toolkit/text_rules.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "banner/banner_list.h"
 
-#include "app/text_lines.h"
-#include "app/text_rules.h"
+#include "toolkit/text_lines.h"
+#include "toolkit/text_rules.h"
 
 #include <sys/stat.h>
 

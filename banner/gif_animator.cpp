@@ -1,6 +1,6 @@
 #include "banner/gif_animator.h"
 
-#include "app/app_error.h"
+#include "toolkit/app_error.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #include "banner/http_client.h"
 
-#include "app/app_error.h"
-#include "app/text_rules.h"
+#include "toolkit/app_error.h"
+#include "toolkit/text_rules.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "app/Unit2.h"
+#include "app/options_dialog.h"
 #include "bench/bench_support.h"
 
 #include <QComboBox>

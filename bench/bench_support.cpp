@@ -1,8 +1,8 @@
 #include "bench/bench_support.h"
 
-#include "app/application.h"
-#include "app/text_rules.h"
 #include "editor/area_line.h"
+#include "toolkit/application.h"
+#include "toolkit/text_rules.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "editor/area_line.h"
 
-#include "app/text_rules.h"
+#include "toolkit/text_rules.h"
 
 ShapeKind kindOf(std::string_view shapeEntry)
 {

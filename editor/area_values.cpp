@@ -1,6 +1,6 @@
 #include "editor/area_values.h"
 
-#include "app/text_rules.h"
+#include "toolkit/text_rules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "editor/outline.h"
 
-#include "app/text_rules.h"
+#include "toolkit/text_rules.h"
 
 #include <algorithm>
 #include <cstdlib>

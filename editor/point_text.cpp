@@ -1,6 +1,6 @@
 #include "editor/point_text.h"
 
-#include "app/text_rules.h"
+#include "toolkit/text_rules.h"
 
 std::string pointText(std::int32_t x, std::int32_t y)
 {

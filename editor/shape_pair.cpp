@@ -1,6 +1,6 @@
 #include "editor/shape_pair.h"
 
-#include "app/text_rules.h"
+#include "toolkit/text_rules.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "output/map_file.h"
 
-#include "app/text_lines.h"
-#include "app/text_rules.h"
+#include "toolkit/text_lines.h"
+#include "toolkit/text_rules.h"
 
 namespace {
 constexpr std::string_view separator = ";!;";

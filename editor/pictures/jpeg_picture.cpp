@@ -1,8 +1,8 @@
 #include "editor/pictures/readers.h"
 
-#include "app/app_error.h"
 #include "editor/pictures/jpeg_decoder.h"
 #include "editor/pictures/picture_limits.h"
+#include "toolkit/app_error.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 #include "editor/pictures/picture.h"
 
-#include "app/app_error.h"
-#include "app/file_io.h"
 #include "editor/pictures/image_picture.h"
 #include "editor/pictures/readers.h"
+#include "toolkit/app_error.h"
+#include "toolkit/file_io.h"
 
 #include <algorithm>
 #include <new>

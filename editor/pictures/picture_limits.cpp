@@ -1,6 +1,6 @@
 #include "editor/pictures/picture_limits.h"
 
-#include "app/app_error.h"
+#include "toolkit/app_error.h"
 
 void requireSaneSize(qint64 width, qint64 height)
 {

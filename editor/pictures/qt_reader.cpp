@@ -1,7 +1,7 @@
 #include "editor/pictures/readers.h"
 
-#include "app/app_error.h"
 #include "editor/pictures/picture_limits.h"
+#include "toolkit/app_error.h"
 
 #include <QBuffer>
 #include <QImageReader>

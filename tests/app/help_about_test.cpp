@@ -1,4 +1,4 @@
-#include "app/uabout.h"
+#include "app/about_box.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 

@@ -1,9 +1,9 @@
-#include "app/Unit2.h"
-#include "app/colour_ref.h"
+#include "app/options_dialog.h"
 #include "app/settings_store.h"
 #include "editor/picture_control.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/colour_ref.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,5 +1,5 @@
-#include "app/app_error.h"
 #include "app/settings_store.h"
+#include "toolkit/app_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/file_io.h"
-#include "banner/ubanner.h"
+#include "banner/banner_feed.h"
 #include "tests/banner/recording_http_server.h"
+#include "toolkit/file_io.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/app_error.h"
 #include "banner/gif_animator.h"
+#include "toolkit/app_error.h"
 
 #include <QFile>
 #include <QTemporaryDir>

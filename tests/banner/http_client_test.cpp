@@ -1,6 +1,6 @@
-#include "app/app_error.h"
 #include "banner/http_client.h"
 #include "tests/banner/recording_http_server.h"
+#include "toolkit/app_error.h"
 
 #include <gtest/gtest.h>
 

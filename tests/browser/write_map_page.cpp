@@ -3,10 +3,10 @@
 //
 // write_map_page HTML_FILE PICTURE_FILE WIDTH HEIGHT MAP_NAME [SHAPE COORDS HREF TARGET]...
 
-#include "app/file_io.h"
-#include "app/text_lines.h"
 #include "editor/area_line.h"
 #include "output/html_code.h"
+#include "toolkit/file_io.h"
+#include "toolkit/text_lines.h"
 
 #include <QFileInfo>
 #include <QImage>

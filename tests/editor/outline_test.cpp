@@ -1,7 +1,7 @@
-#include "app/app_error.h"
-#include "tests/support/error_of.h"
 #include "editor/outline.h"
 #include "editor/zoom.h"
+#include "tests/support/error_of.h"
+#include "toolkit/app_error.h"
 
 #include <gtest/gtest.h>
 

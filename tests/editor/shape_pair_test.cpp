@@ -1,5 +1,5 @@
-#include "app/app_error.h"
 #include "editor/shape_pair.h"
+#include "toolkit/app_error.h"
 
 #include <gtest/gtest.h>
 

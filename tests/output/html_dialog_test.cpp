@@ -1,4 +1,4 @@
-#include "output/uhtml.h"
+#include "output/html_code_dialog.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_error.h"
+#include "toolkit/app_error.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "tests/support/modal.h"
 
-#include "app/error_box.h"
+#include "toolkit/error_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "tests/support/modal.h"
 
+#include "editor/area_properties_dialog.h"
 #include "editor/picture_control.h"
-#include "editor/uprop.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "app/application.h"
 #include "tests/support/modal.h"
+#include "toolkit/application.h"
 
 #include <QFont>
 

@@ -1,7 +1,7 @@
-#include "app/app_error.h"
 #include "editor/pictures/picture.h"
 #include "tests/editor/pictures/jpeg_writer.h"
 #include "tests/editor/pictures/picture_files.h"
+#include "toolkit/app_error.h"
 
 #include <QFile>
 

@@ -1,0 +1,64 @@
+#include "app/main_window/main_window.h"
+
+#include "app/link_launcher.h"
+#include "banner/banner_feed.h"
+#include "banner/banner_list.h"
+#include "banner/gif_animator.h"
+#include "banner/url_escape.h"
+#include "toolkit/file_io.h"
+#include "toolkit/text_rules.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <random>
+
+namespace {
+constexpr int rotationInterval = 25000;
+}
+
+void TForm1::StartBannerFeed()
+{
+    thbanner::start({places.folder.toStdString(), bannerSourceTag, places.bannerServerBase, HttpLimits{}});
+}
+
+void TForm1::timbannerTimer()
+{
+    timbanner->stop();
+    if (timbanner->interval() != rotationInterval)
+        timbanner->setInterval(rotationInterval);
+    // The rotation never reports anything: the first failure ends this step quietly.
+    try {
+        const std::string folder = places.folder.toStdString();
+        *bannerList = readBannerList(readWholeFile(folder + bannerListFileName));
+        std::mt19937 random(static_cast<std::mt19937::result_type>(
+            std::chrono::system_clock::now().time_since_epoch().count()));
+        const std::size_t count = bannerList->size();
+        const std::size_t index =
+            count == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+        const BannerFields banner = splitBannerLine(listAt(*bannerList, index));
+        if (isUsableBannerName(banner.fileName) && bannerFileExists(folder, banner.fileName)) {
+            ban->setAnimate(false);
+            ban->setFrameIndex(0);
+            ban->loadFromFile(QString::fromStdString(folder + banner.fileName));
+            ban->setAnimate(true);
+            bannerFile = banner.fileName;
+            bannerDest = banner.destinationUrl;
+        }
+    } catch (const std::exception&) {
+    }
+    timbanner->start();
+}
+
+std::string TForm1::bannerRedirectAddress() const
+{
+    return places.bannerServerBase + "/sbanners/bredir.asp?source=zvmap&banner=" + UrlEscape(bannerFile)
+        + "&dest=" + UrlEscape(bannerDest);
+}
+
+void TForm1::banClick()
+{
+    QApplication::beep();
+    tZVlink::launch(places.linkOpener, bannerRedirectAddress());
+}

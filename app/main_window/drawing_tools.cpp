@@ -1,0 +1,137 @@
+#include "app/main_window/main_window.h"
+
+#include "editor/area_line.h"
+#include "editor/area_properties_dialog.h"
+#include "editor/outline_painter.h"
+#include "editor/picture_control.h"
+#include "editor/point_text.h"
+#include "toolkit/display_text.h"
+#include "toolkit/text_rules.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolButton>
+
+void TForm1::btpolyClick()
+{
+    if (toolMode != "NONE") {
+        btnoneClick();
+        btnone->setChecked(true);
+        return;
+    }
+    chooseDrawingTool("POLY");
+}
+
+void TForm1::btrecClick()
+{
+    chooseDrawingTool("REC");
+}
+
+void TForm1::btcirClick()
+{
+    chooseDrawingTool("CIRC");
+}
+
+void TForm1::chooseDrawingTool(const char* mode)
+{
+    toolMode = mode;
+    pointList.clear();
+    pic->setCursor(Qt::CrossCursor);
+    btmove->setChecked(false);
+    btmove->setEnabled(false);
+}
+
+// Deselect: finishes a polygon under construction, or leaves a drawing tool without a shape.
+void TForm1::btnoneClick()
+{
+    if (toolMode == "POLY" && !pointList.empty()) {
+        finishPolygon();
+    } else if (toolMode == "POLY" || toolMode == "REC" || toolMode == "CIRC") {
+        pointList.clear();
+        btmove->setEnabled(true);
+    }
+    toolMode = "NONE";
+    pic->setCursor(Qt::ArrowCursor);
+}
+
+void TForm1::finishPolygon()
+{
+    drawPreview({pointFromText(pointList.back()), pointFromText(pointList.front())});
+    if (askAreaProperties())
+        addShape("POLY ", "poly", joinPoints(pointList));
+    else
+        RedrawAreas(0, 0);
+    pointList.clear();
+    btmove->setEnabled(true);
+    btmove->setChecked(false);
+}
+
+void TForm1::addPointClick(std::int32_t x, std::int32_t y)
+{
+    if (pointList.empty()) {
+        pointList.push_back(pointText(x, y));
+        startX = x;
+        startY = y;
+        return;
+    }
+    const OutlinePoint previous = pointFromText(pointList.back());
+    pointList.push_back(pointText(x, y));
+    if (btpoly->isChecked())
+        drawPreview({previous, {x, y}});
+    if (toolMode == "REC" && pointList.size() == 2)
+        finishRectangle(x, y);
+}
+
+void TForm1::finishRectangle(std::int32_t x, std::int32_t y)
+{
+    drawPreview({{startX, startY}, {startX, y}, {x, y}, {x, startY}, {startX, startY}});
+    if (askAreaProperties())
+        addShape("RECT ", "rect", pointText(startX, startY) + "," + pointText(x, y));
+    else
+        RedrawAreas(0, 0);
+    pointList.clear();
+    btnoneClick();
+    btnone->setChecked(true);
+    btmove->setEnabled(true);
+    btmove->setChecked(false);
+    pic->setCursor(Qt::ArrowCursor);
+}
+
+void TForm1::finishCircle()
+{
+    circleDragging = false;
+    pic->setCursor(Qt::ArrowCursor);
+    const std::int32_t r = rubberBandRadius(circleX, circleY, dragX, dragY);
+    if (askAreaProperties())
+        addShape("CIRC ", "circ", pointText(circleX, circleY) + "," + intToStr(r));
+    else
+        RedrawAreas(0, 0);
+    btmove->setEnabled(true);
+    btmove->setChecked(false);
+    btnoneClick();
+    btnone->setChecked(true);
+}
+
+bool TForm1::askAreaProperties()
+{
+    return fprop->exec() == QDialog::Accepted;
+}
+
+void TForm1::addShape(const char* kindWord, const char* shape, const std::string& coords)
+{
+    shapes.append(kindWord + heldText(fprop->nam->text()),
+                  buildAreaLine(shape, coords, heldText(fprop->URL->text()), heldText(fprop->target->currentText())));
+    mapModified = true;
+}
+
+void TForm1::drawPreview(const std::vector<OutlinePoint>& path)
+{
+    Outline preview;
+    preview.path = path;
+    pic->bitmap().paint([&](QPainter* painter) {
+        if (painter)
+            paintOutline(*painter, preview);
+    });
+    pic->pictureChanged();
+}

@@ -1,0 +1,14 @@
+#include "app/main_window/main_window.h"
+
+#include "app/about_box.h"
+#include "app/link_launcher.h"
+
+void TForm1::Contents1Click()
+{
+    tZVlink::launch(places.linkOpener, (places.folder + "zvmap.htm").toStdString());
+}
+
+void TForm1::AboutArvelle1Click()
+{
+    fabout->exec();
+}

@@ -1,0 +1,252 @@
+#include "app/main_window/main_window.h"
+
+#include "banner/gif_animator.h"
+#include "editor/picture_control.h"
+#include "editor/picture_loader.h"
+#include "toolkit/file_dialogs.h"
+#include "toolkit/icons.h"
+#include "toolkit/page_scroller.h"
+#include "toolkit/pane_splitter.h"
+#include "toolkit/speed_button.h"
+#include "toolkit/widget_helpers.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb silver = 0xC0C0C0;
+constexpr int toolBarHeight = 37;
+constexpr int lowerPaneHeight = 93;
+constexpr int bannerStripHeight = 72;
+
+QFrame* panel(QWidget* parent, const char* name)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::NoFrame);
+    return frame;
+}
+
+QFrame* bevelLine(QWidget* parent, const char* name, int top)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line->setGeometry(0, top, 575, 2);
+    return line;
+}
+
+void fillWith(QWidget* widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void TForm1::buildMenu()
+{
+    File1 = menuBar()->addMenu("&File");
+    File1->setObjectName("File1");
+    Load1 = File1->addAction("&Load Image");
+    N1 = File1->addSeparator();
+    OpenMap1 = File1->addAction("&Open Map");
+    Save1 = File1->addAction("&Save Map");
+    N2 = File1->addSeparator();
+    Exit1 = File1->addAction("E&xit");
+    Help1 = menuBar()->addMenu("&Help");
+    Help1->setObjectName("Help1");
+    Contents1 = Help1->addAction("Contents");
+    N3 = Help1->addSeparator();
+    AboutArvelle1 = Help1->addAction("About Arvelle");
+    Load1->setObjectName("Load1");
+    N1->setObjectName("N1");
+    OpenMap1->setObjectName("OpenMap1");
+    Save1->setObjectName("Save1");
+    N2->setObjectName("N2");
+    Exit1->setObjectName("Exit1");
+    Contents1->setObjectName("Contents1");
+    N3->setObjectName("N3");
+    AboutArvelle1->setObjectName("AboutArvelle1");
+}
+
+void TForm1::buildToolBar()
+{
+    Panel1 = panel(centralWidget(), "Panel1");
+    Panel1->setFixedHeight(toolBarHeight);
+    PageScroller1 = new PageScroller(Panel1);
+    PageScroller1->setObjectName("PageScroller1");
+    auto* fill = new QHBoxLayout(Panel1);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(PageScroller1);
+
+    pix = new PictureLoader(Panel1);
+    pix->setObjectName("pix");
+
+    panel9 = panel(nullptr, "panel9");
+    panel9->setFixedSize(575, toolBarHeight);
+    fillWith(panel9, silver);
+
+    toolGroup = new QButtonGroup(this);
+    toolGroup->setExclusive(true);
+    const auto button = [this](const char* name, const char* picture, const QString& hint, int left) {
+        return createSpeedButton(panel9, {name, hint, left, 4, 35, 29, toolIcon(picture), {}});
+    };
+    const auto tool = [this](const char* name, const char* picture, const QString& hint, int left) {
+        return createSpeedButton(panel9, {name, hint, left, 4, 35, 29, toolIcon(picture), {}, toolGroup});
+    };
+    const auto toggle = [this](const char* name, const char* picture, const QString& hint, int left) {
+        return createSpeedButton(panel9, {name, hint, left, 4, 35, 29, toolIcon(picture), {}, nullptr, true});
+    };
+    btload = button("btload", "load-image", "Load Image", 4);
+    SpeedButton1 = button("SpeedButton1", "load-map", "Load Map", 40);
+    btnone = tool("btnone", "deselect", "Deslect Tool", 82);
+    btpoly = tool("btpoly", "polygon", "Polygon Tool", 121);
+    btrec = tool("btrec", "rectangle", "Rectangle Tool", 159);
+    btcir = tool("btcir", "circle", "Circle Tool", 197);
+    btzoom = toggle("btzoom", "zoom", "Zoom 2X", 235);
+    btmove = toggle("btmove", "move", "Move Shape", 273);
+    SpeedButton6 = button("SpeedButton6", "clear-map", "Clear Area Map", 315);
+    SpeedButton2 = button("SpeedButton2", "options", "Setup Options", 353);
+    SpeedButton4 = createSpeedButton(panel9, {"SpeedButton4", "Generate HTML Code", 391, 4, 35, 29, {}, "Html"});
+    SpeedButton3 = button("SpeedButton3", "help", "Help", 433);
+
+    btnone->setChecked(true);
+    for (QToolButton* disabled : {btpoly, btrec, btcir, btzoom, btmove})
+        disabled->setEnabled(false);
+
+    Bevel1 = new QFrame(panel9);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(481, 4, 85, 28);
+    mp = new QLabel("(0,0)", panel9);
+    mp->setObjectName("mp");
+    mp->setAlignment(Qt::AlignCenter);
+    mp->setGeometry(483, 11, 81, 13);
+    Bevel2 = bevelLine(panel9, "Bevel2", 0);
+    Bevel3 = bevelLine(panel9, "Bevel3", toolBarHeight - 2);
+
+    PageScroller1->setControl(panel9);
+}
+
+void TForm1::buildDisplayArea()
+{
+    Panel4 = panel(nullptr, "Panel4");
+    sb = new QScrollArea(Panel4);
+    sb->setObjectName("sb");
+    sb->setFrameStyle(QFrame::Box | QFrame::Plain);
+    sb->setWidgetResizable(false);
+    sb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fillWith(sb->viewport(), silver);
+    pic = new PictureControl(nullptr);
+    pic->setObjectName("pic");
+    pic->resize(25, 25);
+    sb->setWidget(pic);
+    auto* border = new QVBoxLayout(Panel4);
+    border->setContentsMargins(2, 2, 2, 2);
+    border->addWidget(sb);
+}
+
+void TForm1::buildLowerPane()
+{
+    Panel3 = panel(nullptr, "Panel3");
+    // The splitter's own rule decides how small the pane may get, not its contents.
+    Panel3->setMinimumHeight(1);
+    Panel5 = panel(Panel3, "Panel5");
+    auto* border = new QVBoxLayout(Panel3);
+    border->setContentsMargins(5, 5, 5, 5);
+    border->addWidget(Panel5);
+
+    Panel8 = panel(Panel5, "Panel8");
+    Panel8->setFixedWidth(133);
+    Label1 = createBoldLabel(Panel8, "Label1", "Current Area Shapes:");
+    obj = new QListWidget(Panel8);
+    obj->setObjectName("obj");
+    obj->setSelectionMode(QAbstractItemView::SingleSelection);
+    obj->setUniformItemSizes(true);
+    obj->setMinimumHeight(1);
+    auto* shapesColumn = new QVBoxLayout(Panel8);
+    shapesColumn->setContentsMargins(0, 0, 0, 0);
+    shapesColumn->setSpacing(1);
+    shapesColumn->addWidget(Label1);
+    shapesColumn->addWidget(obj);
+
+    Panel6 = panel(Panel5, "Panel6");
+    Panel6->setFixedWidth(56);
+    btedit = createSpeedButton(Panel6, {"btedit", "Edit Shape", 7, 15, 43, 29, {}, "Edit"});
+    SpeedButton5 = createSpeedButton(Panel6, {"SpeedButton5", "Delete Shape", 7, 47, 43, 29, {}, "Delete"});
+
+    Panel7 = panel(Panel5, "Panel7");
+    Label2 = createBoldLabel(Panel7, "Label2", "Temporary HTML Code View:");
+    cod = new QPlainTextEdit(Panel7);
+    cod->setObjectName("cod");
+    cod->setReadOnly(true);
+    cod->setLineWrapMode(QPlainTextEdit::NoWrap);
+    cod->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cod->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cod->setMinimumHeight(1);
+    auto* codeColumn = new QVBoxLayout(Panel7);
+    codeColumn->setContentsMargins(0, 0, 0, 0);
+    codeColumn->setSpacing(1);
+    codeColumn->addWidget(Label2);
+    codeColumn->addWidget(cod);
+
+    auto* row = new QHBoxLayout(Panel5);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(Panel8);
+    row->addWidget(Panel6);
+    row->addWidget(Panel7, 1);
+
+    Splitter1 = new PaneSplitter(centralWidget());
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setHandleWidth(3);
+    Splitter1->addWidget(Panel4);
+    Splitter1->addWidget(Panel3);
+    Splitter1->setLowerPaneHeight(lowerPaneHeight);
+    Splitter1->setCanResize([this](int& newSize, bool& accept) { Splitter1CanResize(newSize, accept); });
+}
+
+void TForm1::buildBannerStrip()
+{
+    Panel2 = new QFrame(centralWidget());
+    Panel2->setObjectName("Panel2");
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setLineWidth(1);
+    Panel2->setFixedHeight(bannerStripHeight);
+    ban = new GifAnimator(Panel2);
+    ban->setObjectName("ban");
+    ban->setCursor(Qt::PointingHandCursor);
+    auto* fill = new QVBoxLayout(Panel2);
+    fill->setContentsMargins(1, 1, 1, 1);
+    fill->addWidget(ban);
+    ban->loadFromFile(":/banner/zvban2.gif");
+    ban->setAnimate(true);
+}
+
+void TForm1::buildDialogsAndTimers()
+{
+    opd = createFileDialog(this, "opd", "Gif (*.gif);;Jpeg (*.jpg)", {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
+    opm = createFileDialog(this, "opm", mapFilter, "map", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    svd = createFileDialog(this, "svd", mapFilter, "map", QFileDialog::AcceptSave, QFileDialog::AnyFile);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(10);
+    timbanner = new QTimer(this);
+    timbanner->setObjectName("timbanner");
+    timbanner->setInterval(10000);
+}

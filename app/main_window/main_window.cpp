@@ -1,0 +1,198 @@
+// TForm1, the main window (unit Unit1): construction, handler wiring, start-up and closing.
+#include "app/main_window/main_window.h"
+
+#include "banner/gif_animator.h"
+#include "editor/picture_control.h"
+#include "toolkit/display_text.h"
+#include "toolkit/handler.h"
+#include "toolkit/pane_splitter.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QToolButton>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int smallestLowerPane = 60;
+}
+
+TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces))
+{
+    setObjectName("Form1");
+    setWindowTitle("Zelvorn Arvelle 1.0");
+    resize(575, 373);
+    setCentralWidget(new QWidget(this));
+
+    buildMenu();
+    buildToolBar();
+    buildDisplayArea();
+    buildLowerPane();
+    buildBannerStrip();
+    buildDialogsAndTimers();
+
+    auto* bands = new QVBoxLayout(centralWidget());
+    bands->setContentsMargins(0, 0, 0, 0);
+    bands->setSpacing(0);
+    bands->addWidget(Panel1);
+    bands->addWidget(Splitter1, 1);
+    bands->addWidget(Panel2);
+
+    shapes.setListener([this](ShapePair::Change change, int index) { showShapeChange(change, index); });
+    connectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::attachDialogs(Tfoptions* options, Tfprop* prop, Tfhtml* html, Tfabout* about)
+{
+    foptions = options;
+    fprop = prop;
+    fhtml = html;
+    fabout = about;
+}
+
+void TForm1::connectHandlers()
+{
+    const auto click = [this](QToolButton* button, void (TForm1::*handler)()) {
+        onSignal(button, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    click(btload, &TForm1::btloadClick);
+    click(btnone, &TForm1::btnoneClick);
+    click(btpoly, &TForm1::btpolyClick);
+    click(btrec, &TForm1::btrecClick);
+    click(btcir, &TForm1::btcirClick);
+    click(btzoom, &TForm1::btzoomClick);
+    click(btmove, &TForm1::btmoveClick);
+    click(SpeedButton6, &TForm1::SpeedButton6Click);
+    click(btedit, &TForm1::bteditClick);
+    click(SpeedButton5, &TForm1::SpeedButton5Click);
+    click(SpeedButton1, &TForm1::OpenMap1Click);
+    click(SpeedButton2, &TForm1::SpeedButton2Click);
+    click(SpeedButton3, &TForm1::Contents1Click);
+    click(SpeedButton4, &TForm1::SpeedButton4Click);
+    const auto menu = [this](QAction* item, void (TForm1::*handler)()) {
+        onSignal(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    menu(Load1, &TForm1::btloadClick);
+    menu(OpenMap1, &TForm1::OpenMap1Click);
+    menu(Save1, &TForm1::Save1Click);
+    menu(Contents1, &TForm1::Contents1Click);
+    menu(AboutArvelle1, &TForm1::AboutArvelle1Click);
+    onSignal(File1, &QMenu::aboutToShow, this, [this] { File1Click(); });
+    onSignal(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    onSignal(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    onSignal(timbanner, &QTimer::timeout, this, [this] { timbannerTimer(); });
+    onSignal(ban, &GifAnimator::clicked, this, [this] { banClick(); });
+
+    onSignal(pic, &PictureControl::mousePressed, this, [this](Qt::MouseButton, int x, int y) { picMouseDown(x, y); });
+    onSignal(pic, &PictureControl::mouseMoved, this, [this](int x, int y) { picMouseMove(x, y); });
+    onSignal(pic, &PictureControl::mouseReleased, this, [this](Qt::MouseButton, int x, int y) { picMouseUp(x, y); });
+    onSignal(pic, &PictureControl::doubleClicked, this, [this] { picDblClick(); });
+    // A click in the list, or a change of its selection from the keyboard.
+    onSignal(obj, &QListWidget::clicked, this, [this] { objClick(); });
+    onSignal(obj, &QListWidget::itemSelectionChanged, this, [this] { objClick(); });
+}
+
+void TForm1::FormCreate()
+{
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->stop();
+    bannerDest = places.homePageUrl;
+    bannerFile = "zvban2.gif";
+    timbanner->start();
+    bannerList = std::make_unique<std::vector<std::string>>();
+    StartBannerFeed();
+    pic->resize(1, 1);
+    readDrawingOptions();
+    RedrawAreas(0, 0);
+}
+
+void TForm1::Splitter1CanResize(int& newSize, bool& accept)
+{
+    if (newSize < smallestLowerPane)
+        newSize = smallestLowerPane;
+    accept = true;
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    bool asked = false;
+    runHandler([&] {
+        FormCloseQuery(canClose);
+        asked = true;
+    });
+    // A close query ended by an error keeps the window open.
+    if (!asked || !canClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    timbanner->stop();
+    bannerList.reset();
+}
+
+int TForm1::selectedShape() const
+{
+    const QList<QListWidgetItem*> selected = obj->selectedItems();
+    return selected.isEmpty() ? -1 : obj->row(selected.front());
+}
+
+void TForm1::showShapeChange(ShapePair::Change change, int index)
+{
+    const QSignalBlocker quiet(obj);
+    switch (change) {
+    case ShapePair::Change::Appended:
+        obj->addItem(displayText(shapes.entry(index)));
+        if (shapes.count() > 1) {
+            QTextCursor end(cod->document());
+            end.movePosition(QTextCursor::End);
+            end.insertBlock();
+            end.insertText(displayText(shapes.line(index)));
+            return;
+        }
+        break;
+    case ShapePair::Change::Replaced: {
+        obj->item(index)->setText(displayText(shapes.entry(index)));
+        QTextCursor line(cod->document()->findBlockByNumber(index));
+        line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        line.insertText(displayText(shapes.line(index)));
+        return;
+    }
+    case ShapePair::Change::Removed:
+        delete obj->takeItem(index);
+        break;
+    case ShapePair::Change::Reset:
+        obj->clear();
+        for (const std::string& entry : shapes.entries())
+            obj->addItem(displayText(entry));
+        break;
+    }
+    // One memo line per area line, empty ones too.
+    QStringList code;
+    for (const std::string& line : shapes.lines())
+        code.append(displayText(line));
+    cod->setPlainText(code.join('\n'));
+}

@@ -1,0 +1,67 @@
+#include "app/main_window/main_window.h"
+
+#include "output/map_file.h"
+#include "toolkit/confirm_box.h"
+#include "toolkit/file_dialogs.h"
+#include "toolkit/file_io.h"
+
+#include <QAction>
+#include <QFileDialog>
+
+void TForm1::writeRecordsTo(const QString& path)
+{
+    replaceFile(path.toStdString(), encodeMapFile(shapes.entries(), shapes.lines()));
+}
+
+QString TForm1::askMapFileToSave()
+{
+    // Qt's dialog cannot be told to forget the name it offered last time; a new one offers none.
+    const QString lastFolder = svd->directory().absolutePath();
+    delete svd;
+    svd = createFileDialog(this, "svd", mapFilter, "map", QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    svd->setDirectory(lastFolder);
+    if (svd->exec() != QDialog::Accepted || svd->selectedFiles().isEmpty())
+        return {};
+    return svd->selectedFiles().front();
+}
+
+void TForm1::Save1Click()
+{
+    const QString path = askMapFileToSave();
+    if (path.isEmpty())
+        return;
+    writeRecordsTo(path);
+    mapModified = false;
+}
+
+void TForm1::OpenMap1Click()
+{
+    if (opm->exec() != QDialog::Accepted || opm->selectedFiles().isEmpty())
+        return;
+    MapRecords records = decodeMapFile(readWholeFile(opm->selectedFiles().front().toStdString()));
+    shapes.assign(std::move(records.entries), std::move(records.lines));
+    RedrawAreas(0, 0);
+    mapModified = false;
+}
+
+void TForm1::File1Click()
+{
+    Save1->setEnabled(shapes.count() > 0);
+}
+
+void TForm1::FormCloseQuery(bool& CanClose)
+{
+    if (!mapModified)
+        return;
+    switch (ConfirmBox::ask(this, "The Area Map in progress has not been saved.  Save now?")) {
+    case ConfirmBox::Yes:
+        if (const QString path = askMapFileToSave(); !path.isEmpty())
+            writeRecordsTo(path);
+        break;
+    case ConfirmBox::No:
+        break;
+    case ConfirmBox::Cancel:
+        CanClose = false;
+        break;
+    }
+}

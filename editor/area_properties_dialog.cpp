@@ -1,0 +1,64 @@
+// Tfprop, the Map Area Properties dialog (unit uprop).
+#include "editor/area_properties_dialog.h"
+
+#include "toolkit/widget_helpers.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+constexpr int fieldWidth = 293;
+
+QLineEdit* field(QWidget* parent, const char* name, int top)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(8, top, fieldWidth, 21);
+    return edit;
+}
+
+} // namespace
+
+Tfprop::Tfprop()
+{
+    makeFixedDialog(this, "fprop", "Map Area Properties", {307, 173});
+
+    Label1 = createBoldLabel(this, "Label1", "Area Name:", {8, 4});
+    nam = field(this, "nam", 20);
+    Label2 = createBoldLabel(this, "Label2", "Destination URL:", {8, 48});
+    URL = field(this, "URL", 64);
+    Label3 = createBoldLabel(this, "Label3", "Destination Target:", {8, 92});
+    target = new QComboBox(this);
+    target->setObjectName("target");
+    target->setEditable(true);
+    target->setInsertPolicy(QComboBox::NoInsert);
+    target->addItems({"_BLANK", "_PARENT", "_SELF", "_TOP"});
+    target->setCurrentIndex(-1);
+    target->setEditText({});
+    target->setGeometry(8, 108, fieldWidth, 21);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(77, 140, 75, 25);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(161, 140, 75, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(nam, URL);
+    setTabOrder(URL, target);
+    setTabOrder(target, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    nam->setFocus();
+}
+
+void Tfprop::BitBtn1Click()
+{
+    accept();
+}

@@ -1,0 +1,121 @@
+// Tfhtml, the HTML code dialog (unit uhtml).
+#include "output/html_code_dialog.h"
+
+#include "output/html_code.h"
+#include "toolkit/display_text.h"
+#include "toolkit/file_io.h"
+#include "toolkit/handler.h"
+#include "toolkit/text_lines.h"
+#include "toolkit/widget_helpers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QIcon& icon, const QString& caption, int left)
+{
+    auto* result = new QPushButton(icon, caption, parent);
+    result->setObjectName(name);
+    result->setGeometry(left, 332, 75, 33);
+    return result;
+}
+
+} // namespace
+
+Tfhtml::Tfhtml(const std::vector<std::string>& areaLines) : areaLines_(areaLines)
+{
+    makeFixedDialog(this, "fhtml", "Zelvorn Arvelle", {333, 373});
+
+    Label2 = createBoldLabel(this, "Label2", "Image Map Name:", {8, 4});
+    nam = new QLineEdit(this);
+    nam->setObjectName("nam");
+    nam->setGeometry(8, 20, 317, 21);
+    Label1 = createBoldLabel(this, "Label1", "Area Map HTML Code:", {8, 48});
+    cod = new QPlainTextEdit(this);
+    cod->setObjectName("cod");
+    cod->setGeometry(8, 64, 317, 257);
+    cod->setLineWrapMode(QPlainTextEdit::NoWrap);
+    cod->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cod->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BitBtn1 = button(this, "BitBtn1", style()->standardIcon(QStyle::SP_DialogSaveButton), "Save", 8);
+    BitBtn3 = button(this, "BitBtn3", style()->standardIcon(QStyle::SP_FileDialogDetailedView), "Copy", 88);
+    BitBtn2 = button(this, "BitBtn2", style()->standardIcon(QStyle::SP_DialogOkButton), "OK", 252);
+    BitBtn2->setDefault(true);
+    BitBtn1->setAutoDefault(false);
+    BitBtn3->setAutoDefault(false);
+
+    setTabOrder(cod, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(BitBtn3, nam);
+
+    svd = new QFileDialog(this);
+    svd->setObjectName("svd");
+    svd->setOption(QFileDialog::DontUseNativeDialog);
+    svd->setOption(QFileDialog::DontConfirmOverwrite);
+    svd->setAcceptMode(QFileDialog::AcceptSave);
+    svd->setNameFilter("Text  (*.txt)");
+    svd->setDefaultSuffix("txt");
+
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+    onSignal(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    onSignal(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    onSignal(nam, &QLineEdit::textChanged, this, [this] { namChange(); });
+}
+
+void Tfhtml::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        move(269, 107);
+        cod->setFocus();
+    }
+    runHandler([this] { FormShow(); });
+}
+
+void Tfhtml::FormShow()
+{
+    BuildHtml();
+}
+
+void Tfhtml::namChange()
+{
+    BuildHtml();
+}
+
+void Tfhtml::BuildHtml()
+{
+    QStringList lines;
+    for (const std::string& line : buildHtmlLines(imageSrc, heldText(nam->text()), areaLines_))
+        lines.append(displayText(line));
+    cod->setPlainText(lines.join('\n'));
+}
+
+void Tfhtml::BitBtn1Click()
+{
+    if (svd->exec() != QDialog::Accepted || svd->selectedFiles().isEmpty())
+        return;
+    replaceFile(svd->selectedFiles().front().toStdString(), writeLinesCrLf(readLines(heldText(cod->toPlainText()))));
+}
+
+void Tfhtml::BitBtn3Click()
+{
+    QTextCursor cursor = cod->textCursor();
+    const int anchor = cursor.anchor();
+    const int position = cursor.position();
+    QString text = cod->toPlainText();
+    text.replace('\n', "\r\n");
+    QApplication::clipboard()->setText(text);
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    cod->setTextCursor(cursor);
+    QApplication::beep();
+}

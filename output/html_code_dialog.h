@@ -1,0 +1,46 @@
+// Tfhtml, the HTML code dialog (unit uhtml).
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The HTML code dialog: the picture and its map as HTML, rebuilt on every showing and every
+// change of the map name, ready to save or copy.
+class Tfhtml : public QDialog {
+    Q_OBJECT
+public:
+    // The area lines are the main window's code lines, read when the code is built.
+    explicit Tfhtml(const std::vector<std::string>& areaLines);
+
+    void FormShow();
+    void namChange();
+    void BuildHtml();
+    void BitBtn1Click();
+    void BitBtn3Click();
+
+    std::string imageSrc;
+
+    QLabel* Label2 = nullptr;
+    QLineEdit* nam = nullptr;
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* cod = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QFileDialog* svd = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const std::vector<std::string>& areaLines_;
+    bool shownBefore_ = false;
+};

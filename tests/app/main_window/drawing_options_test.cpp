@@ -1,0 +1,57 @@
+#include "app/options_dialog.h"
+#include "editor/picture_control.h"
+#include "tests/support/program_fixture.h"
+#include "toolkit/colour_ref.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScrollArea>
+
+namespace {
+
+using DrawingOptionsTest = ProgramTest;
+
+TEST_F(DrawingOptionsTest, StartWithTheirInitialValues)
+{
+    EXPECT_FALSE(windows->foptions->cbtrans->isChecked());
+    EXPECT_EQ(colourToRef(windows->foptions->bg->colour()), 15965371);
+    EXPECT_EQ(colourToRef(windows->foptions->lc->colour()), 255);
+    EXPECT_EQ(windows->foptions->ls->currentIndex(), -1);
+    EXPECT_EQ(windows->foptions->ls->count(), 5);
+}
+
+TEST_F(DrawingOptionsTest, ApplyCopiesThemOntoTheDisplay)
+{
+    start();
+    windows->foptions->bg->setColour(colourFromRef(12632256));
+    windows->foptions->lc->setColour(colourFromRef(0x00FF00));
+    windows->foptions->cbtrans->setChecked(true);
+    windows->foptions->ls->setCurrentIndex(3);
+    form->ApplyDrawingOptions();
+    EXPECT_EQ(colourToRef(form->sb->viewport()->palette().color(QPalette::Window)), 12632256);
+    EXPECT_EQ(colourToRef(form->pic->bitmap().penColour()), 0x00FF00);
+    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::DashDotLine);
+    EXPECT_TRUE(form->pic->transparent());
+}
+
+TEST_F(DrawingOptionsTest, NoLineStyleLeavesThePenAsItWas)
+{
+    start();
+    windows->foptions->ls->setCurrentIndex(1);
+    form->ApplyDrawingOptions();
+    windows->foptions->ls->setCurrentIndex(-1);
+    form->ApplyDrawingOptions();
+    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::DashLine);
+    // A new display picture starts with a solid pen.
+    form->RedrawAreas(0, 0);
+    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::SolidLine);
+}
+
+TEST_F(DrawingOptionsTest, ApplyWithoutAnImageMakesAnEmptyBitmap)
+{
+    form->ApplyDrawingOptions();
+    EXPECT_TRUE(form->pic->hasPicture());
+    EXPECT_EQ(form->pic->bitmap().image().size(), QSize(0, 0));
+}
+
+} // namespace

@@ -1,0 +1,315 @@
+#include "app/options_dialog.h"
+#include "editor/area_properties_dialog.h"
+#include "editor/picture_control.h"
+#include "tests/support/modal.h"
+#include "tests/support/program_fixture.h"
+#include "toolkit/colour_ref.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr QRgb red = 0xFFFF0000;
+constexpr QRgb white = 0xFFFFFFFF;
+
+class DrawingToolsTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        start();
+        windows->foptions->ls->setCurrentIndex(0);
+        windows->foptions->lc->setColour(colourFromRef(255));
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        loadImage(writePicture("plain.bmp", picture, "BMP"));
+        ASSERT_EQ(form->pic->size(), QSize(200, 150));
+    }
+
+    std::vector<std::string> lines() const { return form->shapes.lines(); }
+    std::vector<std::string> entries() const { return form->shapes.entries(); }
+
+    void drawRectangle(int x1, int y1, int x2, int y2, const Properties& properties = {"box", "", ""})
+    {
+        clickButton(form->btrec);
+        clickPicture(x1, y1);
+        answerProperties(properties);
+        clickPicture(x2, y2);
+    }
+
+    void expectIdle()
+    {
+        EXPECT_TRUE(form->btnone->isChecked());
+        EXPECT_EQ(form->toolMode, "NONE");
+        EXPECT_TRUE(form->pointList.empty());
+        EXPECT_TRUE(form->btmove->isEnabled());
+        EXPECT_FALSE(form->btmove->isChecked());
+        EXPECT_EQ(form->pic->cursor().shape(), Qt::ArrowCursor);
+    }
+};
+
+TEST_F(DrawingToolsTest, ATriangleFinishedByDeselectIsAddedInClickOrder)
+{
+    clickButton(form->btpoly);
+    EXPECT_EQ(form->toolMode, "POLY");
+    EXPECT_EQ(form->pic->cursor().shape(), Qt::CrossCursor);
+    EXPECT_FALSE(form->btmove->isEnabled());
+    clickPicture(10, 10);
+    clickPicture(50, 10);
+    EXPECT_EQ(displayPixel(30, 10), red);
+    clickPicture(30, 40);
+    answerProperties({"roof", "http://x.test/a", "_SELF"});
+    clickButton(form->btnone);
+
+    EXPECT_EQ(entries(), std::vector<std::string>{"POLY roof"});
+    EXPECT_EQ(lines(), std::vector<std::string>{
+                           "<area shape=\"poly\" coords=\"10,10,50,10,30,40\" href=\"http://x.test/a\" target=\"_SELF\">"});
+    EXPECT_TRUE(form->mapModified);
+    expectIdle();
+    EXPECT_EQ(form->cod->toPlainText().toStdString(), lines().front());
+    // The closing edge was previewed and stays as the outline: no redraw follows OK.
+    EXPECT_EQ(displayPixel(20, 25), red);
+}
+
+TEST_F(DrawingToolsTest, PolygonToolAgainFinishesThePolygonLikeDeselect)
+{
+    clickButton(form->btpoly);
+    clickPicture(5, 5);
+    answerProperties({"one", "u", "t"});
+    clickButton(form->btpoly);
+    EXPECT_EQ(lines(), std::vector<std::string>{"<area shape=\"poly\" coords=\"5,5\" href=\"u\" target=\"t\">"});
+    expectIdle();
+}
+
+TEST_F(DrawingToolsTest, DeselectWithoutAPointAddsNothing)
+{
+    clickButton(form->btpoly);
+    clickButton(form->btnone);
+    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_FALSE(form->mapModified);
+    expectIdle();
+}
+
+TEST_F(DrawingToolsTest, CancelAddsNothingAndTheRedrawErasesThePreview)
+{
+    clickButton(form->btpoly);
+    clickPicture(10, 100);
+    clickPicture(90, 100);
+    ASSERT_EQ(displayPixel(50, 100), red);
+    answerProperties({"x", "y", "z"}, false);
+    clickButton(form->btnone);
+    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_EQ(displayPixel(50, 100), white);
+    EXPECT_FALSE(form->mapModified);
+    expectIdle();
+}
+
+TEST_F(DrawingToolsTest, ARectangleKeepsItsClickOrderAndIsNotClamped)
+{
+    drawRectangle(50, 40, 10, 20);
+    EXPECT_EQ(entries(), std::vector<std::string>{"RECT box"});
+    EXPECT_EQ(lines(), std::vector<std::string>{"<area shape=\"rect\" coords=\"50,40,10,20\" href=\"\" target=\"\">"});
+    expectIdle();
+    EXPECT_EQ(displayPixel(30, 20), red);
+
+    clickButton(form->btrec);
+    clickPicture(20, 20);
+    answerProperties({"outside", "", ""});
+    QTest::mousePress(form->pic, Qt::LeftButton, {}, QPoint(190, 140));
+    QTest::mouseRelease(form->pic, Qt::LeftButton, {}, QPoint(-15, 260));
+    EXPECT_EQ(form->shapes.line(1), "<area shape=\"rect\" coords=\"20,20,-15,260\" href=\"\" target=\"\">");
+}
+
+TEST_F(DrawingToolsTest, TheDialogOffersThePreviousValues)
+{
+    drawRectangle(1, 1, 5, 5, {"first", "http://a", "frame"});
+    Properties shown;
+    answerProperties({"second", "http://a", "frame"}, true, &shown);
+    clickButton(form->btrec);
+    clickPicture(10, 10);
+    clickPicture(20, 20);
+    EXPECT_EQ(shown.name, "first");
+    EXPECT_EQ(shown.url, "http://a");
+    EXPECT_EQ(shown.target, "frame");
+}
+
+TEST_F(DrawingToolsTest, ACircleTakesItsRadiusFromTheFartherAxisOfTheLastPosition)
+{
+    clickButton(form->btcir);
+    pressPicture(100, 100);
+    movePicture(130, 110);
+    EXPECT_TRUE(form->circleDragging);
+    answerProperties({"sun", "", "_TOP"});
+    releasePicture(140, 140);
+    EXPECT_EQ(form->shapes.line(0), "<area shape=\"circ\" coords=\"100,100,30\" href=\"\" target=\"_TOP\">");
+    EXPECT_EQ(form->shapes.entry(0), "CIRC sun");
+    expectIdle();
+    EXPECT_FALSE(form->circleDragging);
+
+    clickButton(form->btcir);
+    pressPicture(100, 100);
+    movePicture(95, 160);
+    answerProperties({"moon", "", ""});
+    releasePicture(95, 160);
+    EXPECT_EQ(form->shapes.line(1), "<area shape=\"circ\" coords=\"100,100,60\" href=\"\" target=\"\">");
+}
+
+TEST_F(DrawingToolsTest, TheRubberBandFollowsEveryMoveAndCancelErasesIt)
+{
+    clickButton(form->btcir);
+    pressPicture(100, 75);
+    movePicture(120, 75);
+    EXPECT_TRUE(displayHasNear(80, 75, red));
+    movePicture(110, 75);
+    EXPECT_FALSE(displayHasNear(80, 75, red));
+    EXPECT_TRUE(displayHasNear(90, 75, red));
+    answerProperties({}, false);
+    releasePicture(110, 75);
+    EXPECT_FALSE(displayHasNear(90, 75, red));
+    EXPECT_EQ(form->shapes.count(), 0);
+}
+
+TEST_F(DrawingToolsTest, UnderZoomClicksAndTheLabelAreMappedToPicturePixels)
+{
+    clickButton(form->btzoom);
+    EXPECT_TRUE(form->btzoom->isChecked());
+    EXPECT_EQ(form->pic->size(), QSize(400, 300));
+    movePicture(21, 10);
+    EXPECT_EQ(form->mp->text(), "(10,6)");
+    clickButton(form->btpoly);
+    clickPicture(21, 10);
+    answerProperties({"z", "", ""});
+    clickButton(form->btnone);
+    EXPECT_EQ(form->shapes.line(0), "<area shape=\"poly\" coords=\"10,6\" href=\"\" target=\"\">");
+
+    clickButton(form->btcir);
+    pressPicture(21, 10);
+    EXPECT_EQ(form->circleX, 10);
+    EXPECT_EQ(form->circleY, 6);
+}
+
+TEST_F(DrawingToolsTest, ZoomTwiceGivesTheOwnSizeBack)
+{
+    clickButton(form->btzoom);
+    clickButton(form->btzoom);
+    EXPECT_FALSE(form->btzoom->isChecked());
+    EXPECT_EQ(form->pic->size(), QSize(200, 150));
+}
+
+TEST_F(DrawingToolsTest, MovingTheSelectedShapeUnderZoomHalvesTheDrag)
+{
+    drawRectangle(10, 10, 20, 20);
+    form->obj->setCurrentRow(0);
+    clickButton(form->btzoom);
+    clickButton(form->btmove);
+    EXPECT_TRUE(form->btmove->isChecked());
+    EXPECT_EQ(form->pic->cursor().shape(), Qt::SizeAllCursor);
+    form->mapModified = false;
+
+    pressPicture(40, 40);
+    movePicture(43, 40);
+    releasePicture(43, 40);
+    EXPECT_EQ(form->shapes.line(0), "<area shape=\"rect\" coords=\"12,10,22,20\" href=\"\" target=\"\">");
+    EXPECT_TRUE(form->mapModified);
+    EXPECT_TRUE(form->movedLine.empty());
+
+    pressPicture(40, 40);
+    movePicture(41, 40);
+    releasePicture(41, 40);
+    EXPECT_EQ(form->shapes.line(0), "<area shape=\"rect\" coords=\"13,10,23,20\" href=\"\" target=\"\">");
+
+    // A press and release without a move commits nothing new.
+    pressPicture(40, 40);
+    releasePicture(40, 40);
+    EXPECT_EQ(form->shapes.line(0), "<area shape=\"rect\" coords=\"13,10,23,20\" href=\"\" target=\"\">");
+    EXPECT_TRUE(form->btmove->isChecked());
+}
+
+TEST_F(DrawingToolsTest, MoveModeCannotStartWithoutASelection)
+{
+    clickButton(form->btmove);
+    EXPECT_FALSE(form->btmove->isChecked());
+    EXPECT_TRUE(form->movedLine.empty());
+}
+
+TEST_F(DrawingToolsTest, ADoubleClickEndsMoveModeAfterCommittingItsFirstClick)
+{
+    drawRectangle(10, 10, 20, 20);
+    form->obj->setCurrentRow(0);
+    clickButton(form->btmove);
+    QTest::mousePress(form->pic, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseMove(form->pic, QPoint(45, 50));
+    QTest::mouseRelease(form->pic, Qt::LeftButton, {}, QPoint(45, 50));
+    QTest::mouseDClick(form->pic, Qt::LeftButton, {}, QPoint(45, 50));
+    QTest::mouseRelease(form->pic, Qt::LeftButton, {}, QPoint(45, 50));
+    EXPECT_FALSE(form->btmove->isChecked());
+    EXPECT_EQ(form->pic->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(form->shapes.line(0), "<area shape=\"rect\" coords=\"5,10,15,20\" href=\"\" target=\"\">");
+}
+
+TEST_F(DrawingToolsTest, ChoosingAnotherShapeInTheListEndsMoveMode)
+{
+    drawRectangle(10, 10, 20, 20);
+    drawRectangle(30, 30, 40, 40);
+    form->obj->setCurrentRow(0);
+    clickButton(form->btmove);
+    const QRect second = form->obj->visualItemRect(form->obj->item(1));
+    QTest::mouseClick(form->obj->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_FALSE(form->btmove->isChecked());
+    EXPECT_EQ(form->obj->currentRow(), 1);
+    pressPicture(50, 50);
+    movePicture(60, 60);
+    releasePicture(60, 60);
+    EXPECT_EQ(form->shapes.line(1), "<area shape=\"rect\" coords=\"30,30,40,40\" href=\"\" target=\"\">");
+}
+
+TEST_F(DrawingToolsTest, AClickOutsideMoveModeChangesNoLineAfterARedraw)
+{
+    drawRectangle(10, 10, 20, 20);
+    form->obj->setCurrentRow(0);
+    form->RedrawAreas(0, 0);
+    clickPicture(70, 70);
+    EXPECT_EQ(form->shapes.line(0), "<area shape=\"rect\" coords=\"10,10,20,20\" href=\"\" target=\"\">");
+}
+
+TEST_F(DrawingToolsTest, ADoubleClickAddsThePointTwiceAndAnyButtonAddsPoints)
+{
+    clickButton(form->btpoly);
+    QTest::mousePress(form->pic, Qt::LeftButton, {}, QPoint(7, 8));
+    QTest::mouseRelease(form->pic, Qt::LeftButton, {}, QPoint(7, 8));
+    QTest::mouseDClick(form->pic, Qt::LeftButton, {}, QPoint(7, 8));
+    QTest::mouseRelease(form->pic, Qt::LeftButton, {}, QPoint(7, 8));
+    clickPicture(30, 9, Qt::RightButton);
+    EXPECT_EQ(form->pointList, (std::vector<std::string>{"7,8", "7,8", "30,9"}));
+}
+
+TEST_F(DrawingToolsTest, RectangleToolDropsAPolygonsPointsWithoutADialog)
+{
+    clickButton(form->btpoly);
+    clickPicture(10, 100);
+    clickPicture(90, 100);
+    clickButton(form->btrec);
+    EXPECT_EQ(form->toolMode, "REC");
+    EXPECT_TRUE(form->pointList.empty());
+    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_EQ(displayPixel(50, 100), red);
+}
+
+TEST_F(DrawingToolsTest, PolygonToolWhileAnotherToolIsActiveOnlyDeselects)
+{
+    clickButton(form->btrec);
+    clickPicture(10, 10);
+    clickButton(form->btpoly);
+    expectIdle();
+    EXPECT_EQ(form->shapes.count(), 0);
+    clickButton(form->btpoly);
+    EXPECT_EQ(form->toolMode, "POLY");
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "editor/area_properties_dialog.h"
+#include "editor/picture_control.h"
+#include "tests/support/modal.h"
+#include "tests/support/program_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class ShapeCommandsTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        start();
+    }
+
+    void editWith(int row, const Properties& typed, bool ok = true, Properties* shown = nullptr)
+    {
+        form->obj->setCurrentRow(row);
+        answerProperties(typed, ok, shown);
+        clickButton(form->btedit);
+    }
+};
+
+struct EditCase {
+    const char* entry;
+    const char* line;
+    AreaProperties preset;
+    const char* newEntry;
+    const char* newLine;
+    friend void PrintTo(const EditCase& c, std::ostream* out) { *out << c.line; }
+};
+
+class EditCommand : public ShapeCommandsTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditCommand, PresetsTheFieldsAndRebuildsTheLine)
+{
+    const EditCase& c = GetParam();
+    form->shapes.append(c.entry, c.line);
+    Properties shown;
+    editWith(0, c.preset, true, &shown);
+    EXPECT_EQ(shown.name, c.preset.name);
+    EXPECT_EQ(shown.url, c.preset.url);
+    EXPECT_EQ(shown.target, c.preset.target);
+    EXPECT_EQ(form->shapes.entry(0), c.newEntry);
+    EXPECT_EQ(form->shapes.line(0), c.newLine);
+    EXPECT_TRUE(form->mapModified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditCommand,
+    testing::Values(
+        // Confirmed unchanged, a tool's shape stays exactly as it was.
+        EditCase{"POLY front door", "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"u\" target=\"_SELF\">",
+                 {"front door", "u", "_SELF"}, "POLY front door",
+                 "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"u\" target=\"_SELF\">"},
+        // A further attribute is dropped.
+        EditCase{"RECT r", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\" alt=\"a\">", {"r", "u", "t"},
+                 "RECT r", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\">"},
+        // A quote in the URL cuts the URL; the target is still found.
+        EditCase{"CIRC c", "<area shape=\"circ\" coords=\"5,5,3\" href=\"a\"b\" target=\"t\">", {"c", "a", "t"}, "CIRC c",
+                 "<area shape=\"circ\" coords=\"5,5,3\" href=\"a\" target=\"t\">"},
+        // An upper-case first marker gives an empty shape and an entry that starts with a blank.
+        EditCase{"POLY p", "<AREA SHAPE=\"poly\" coords=\"1,2\" href=\"u\" target=\"t\">", {"p", "u", "t"}, " p",
+                 "<area shape=\"\" coords=\"1,2\" href=\"u\" target=\"t\">"},
+        // An entry without a blank is all name; a lower-case shape becomes the kind word.
+        EditCase{"odd", "<area shape=\"circ\" coords=\"1,1,1\" href=\"\" target=\"\">", {"odd", "", ""}, "CIRC odd",
+                 "<area shape=\"circ\" coords=\"1,1,1\" href=\"\" target=\"\">"}));
+
+TEST_F(ShapeCommandsTest, EditWritesWhatWasTypedAndCancelChangesNothingButTheFields)
+{
+    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\">");
+    editWith(0, {" new name ", "http://q?a=1&b=\"2\"", "_BLANK"});
+    EXPECT_EQ(form->shapes.entry(0), "RECT  new name ");
+    EXPECT_EQ(form->shapes.line(0),
+              "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"http://q?a=1&b=\"2\"\" target=\"_BLANK\">");
+
+    form->mapModified = false;
+    form->shapes.append("POLY b", "<area shape=\"poly\" coords=\"9,9\" href=\"v\" target=\"w\">");
+    editWith(1, {"ignored", "ignored", "ignored"}, false);
+    EXPECT_EQ(form->shapes.line(1), "<area shape=\"poly\" coords=\"9,9\" href=\"v\" target=\"w\">");
+    EXPECT_FALSE(form->mapModified);
+    EXPECT_EQ(windows->fprop->nam->text(), "ignored");
+}
+
+TEST_F(ShapeCommandsTest, EditAndDeleteWithoutASelectionDoNothing)
+{
+    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\">");
+    clickButton(form->btedit);
+    clickButton(form->SpeedButton5);
+    EXPECT_EQ(form->shapes.count(), 1);
+    EXPECT_FALSE(form->mapModified);
+}
+
+TEST_F(ShapeCommandsTest, DeleteAsksAndOnYesRemovesTheSelectedPair)
+{
+    form->shapes.append("RECT a", "line a");
+    form->shapes.append("RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
+    form->obj->setCurrentRow(0);
+    QString question;
+    answerConfirm("no", &question);
+    clickButton(form->SpeedButton5);
+    EXPECT_EQ(question, "Do you wish to delete the selected Area Map shape?");
+    EXPECT_EQ(form->shapes.count(), 2);
+    EXPECT_FALSE(form->mapModified);
+
+    answerConfirm("yes");
+    clickButton(form->SpeedButton5);
+    EXPECT_EQ(form->shapes.entries(), std::vector<std::string>{"RECT b"});
+    EXPECT_EQ(form->cod->toPlainText(), "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
+    EXPECT_EQ(form->selectedShape(), -1);
+    EXPECT_TRUE(form->mapModified);
+}
+
+TEST_F(ShapeCommandsTest, DeleteEndsMoveModeButClearLeavesIt)
+{
+    QImage picture(50, 50, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    loadImage(writePicture("p.bmp", picture, "BMP"));
+    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
+    form->shapes.append("RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
+    form->obj->setCurrentRow(0);
+    clickButton(form->btmove);
+    ASSERT_TRUE(form->btmove->isChecked());
+    answerConfirm("yes");
+    clickButton(form->SpeedButton5);
+    EXPECT_FALSE(form->btmove->isChecked());
+    EXPECT_EQ(form->pic->cursor().shape(), Qt::ArrowCursor);
+
+    form->obj->setCurrentRow(0);
+    clickButton(form->btmove);
+    answerConfirm("yes");
+    clickButton(form->SpeedButton6);
+    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_TRUE(form->btmove->isChecked());
+    EXPECT_EQ(form->pic->cursor().shape(), Qt::SizeAllCursor);
+}
+
+TEST_F(ShapeCommandsTest, ClearAsksEvenWithNoShapes)
+{
+    QString question;
+    answerConfirm("no", &question);
+    clickButton(form->SpeedButton6);
+    EXPECT_EQ(question, "Do you wish to clear the Area Map Shapes?");
+    EXPECT_FALSE(form->mapModified);
+
+    answerConfirm("yes");
+    clickButton(form->SpeedButton6);
+    EXPECT_TRUE(form->mapModified);
+
+    form->shapes.append("RECT a", "x");
+    closeConfirm();
+    clickButton(form->SpeedButton6);
+    EXPECT_EQ(form->shapes.count(), 1);
+}
+
+} // namespace
