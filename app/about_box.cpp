@@ -43,10 +43,7 @@ Tfabout::Tfabout(QString homePageUrl, QString linkOpener)
     : homePageUrl_(std::move(homePageUrl)), linkOpener_(std::move(linkOpener))
 {
     makeFixedDialog(this, "fabout", "About...", {222, 176});
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setBackgroundColour(this, Qt::white);
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");

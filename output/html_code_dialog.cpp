@@ -3,6 +3,7 @@
 
 #include "output/html_code.h"
 #include "toolkit/display_text.h"
+#include "toolkit/file_dialogs.h"
 #include "toolkit/file_io.h"
 #include "toolkit/handler.h"
 #include "toolkit/text_lines.h"
@@ -56,13 +57,7 @@ Tfhtml::Tfhtml(const std::vector<std::string>& areaLines) : areaLines_(areaLines
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, nam);
 
-    svd = new QFileDialog(this);
-    svd->setObjectName("svd");
-    svd->setOption(QFileDialog::DontUseNativeDialog);
-    svd->setOption(QFileDialog::DontConfirmOverwrite);
-    svd->setAcceptMode(QFileDialog::AcceptSave);
-    svd->setNameFilter("Text  (*.txt)");
-    svd->setDefaultSuffix("txt");
+    svd = createFileDialog(this, "svd", "Text  (*.txt)", "txt", QFileDialog::AcceptSave, QFileDialog::AnyFile);
 
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
     onSignal(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -94,7 +89,7 @@ void Tfhtml::namChange()
 void Tfhtml::BuildHtml()
 {
     QStringList lines;
-    for (const std::string& line : buildHtmlLines(imageSrc, heldText(nam->text()), areaLines_))
+    for (const std::string& line : buildHtmlLines(imageSrc, utf8BytesOf(nam->text()), areaLines_))
         lines.append(displayText(line));
     cod->setPlainText(lines.join('\n'));
 }
@@ -103,7 +98,7 @@ void Tfhtml::BitBtn1Click()
 {
     if (svd->exec() != QDialog::Accepted || svd->selectedFiles().isEmpty())
         return;
-    replaceFile(svd->selectedFiles().front().toStdString(), writeLinesCrLf(readLines(heldText(cod->toPlainText()))));
+    replaceFile(svd->selectedFiles().front().toStdString(), writeLinesCrLf(readLines(utf8BytesOf(cod->toPlainText()))));
 }
 
 void Tfhtml::BitBtn3Click()

@@ -1,12 +1,13 @@
 #include "toolkit/colour_panel.h"
 
+#include "toolkit/widget_helpers.h"
+
 #include <QMouseEvent>
 
 ColourPanel::ColourPanel(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
-    setAutoFillBackground(true);
 }
 
 QColor ColourPanel::colour() const
@@ -16,9 +17,7 @@ QColor ColourPanel::colour() const
 
 void ColourPanel::setColour(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    setBackgroundColour(this, colour);
 }
 
 void ColourPanel::mouseReleaseEvent(QMouseEvent* event)

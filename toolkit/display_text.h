@@ -13,7 +13,8 @@ inline QString displayText(std::string_view bytes)
     return text;
 }
 
-inline std::string heldText(const QString& text)
+// What the user typed, as the UTF-8 bytes the program holds.
+inline std::string utf8BytesOf(const QString& text)
 {
     return text.toStdString();
 }

@@ -3,24 +3,24 @@
 #include <QButtonGroup>
 #include <QToolButton>
 
-QToolButton* createSpeedButton(QWidget* parent, const SpeedButtonSpec& spec)
+QToolButton* createSpeedButton(QWidget* parent, const SpeedButtonDescription& description)
 {
     auto* button = new QToolButton(parent);
-    button->setObjectName(spec.name);
-    button->setToolTip(spec.hint);
-    button->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    button->setObjectName(description.name);
+    button->setToolTip(description.hint);
+    button->setGeometry(description.left, description.top, description.width, description.height);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    if (!spec.icon.isNull()) {
-        button->setIcon(spec.icon);
+    if (!description.icon.isNull()) {
+        button->setIcon(description.icon);
         button->setIconSize(QSize(24, 24));
     }
-    if (!spec.caption.isEmpty())
-        button->setText(spec.caption);
-    if (spec.group) {
+    if (!description.caption.isEmpty())
+        button->setText(description.caption);
+    if (description.group) {
         button->setCheckable(true);
-        spec.group->addButton(button);
-    } else if (spec.toggle) {
+        description.group->addButton(button);
+    } else if (description.toggle) {
         button->setCheckable(true);
     }
     return button;

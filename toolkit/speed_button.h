@@ -10,7 +10,7 @@ class QWidget;
 // A flat tool button at a fixed place. With a group it is one of a set of radio buttons;
 // toggle makes it a button of its own that may be up or down. Handlers connect to clicked(),
 // which comes after the down state changed; setChecked() from code runs no handler.
-struct SpeedButtonSpec {
+struct SpeedButtonDescription {
     const char* name;
     QString hint;
     int left;
@@ -23,4 +23,4 @@ struct SpeedButtonSpec {
     bool toggle = false;
 };
 
-QToolButton* createSpeedButton(QWidget* parent, const SpeedButtonSpec& spec);
+QToolButton* createSpeedButton(QWidget* parent, const SpeedButtonDescription& description);

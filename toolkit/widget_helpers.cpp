@@ -9,6 +9,14 @@ void setBold(QWidget* widget)
     widget->setFont(font);
 }
 
+void setBackgroundColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 QLabel* createBoldLabel(QWidget* parent, const char* name, const QString& text, QPoint at)
 {
     auto* label = new QLabel(text, parent);

@@ -53,8 +53,8 @@ void TForm1::timbannerTimer()
 
 std::string TForm1::bannerRedirectAddress() const
 {
-    return places.bannerServerBase + "/sbanners/bredir.asp?source=zvmap&banner=" + UrlEscape(bannerFile)
-        + "&dest=" + UrlEscape(bannerDest);
+    return places.bannerServerBase + "/sbanners/bredir.asp?source=" + bannerSourceTag
+        + "&banner=" + UrlEscape(bannerFile) + "&dest=" + UrlEscape(bannerDest);
 }
 
 void TForm1::banClick()

@@ -2,6 +2,7 @@
 
 #include "app/options_dialog.h"
 #include "editor/picture_control.h"
+#include "toolkit/widget_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,18 +14,11 @@ namespace {
 constexpr Qt::PenStyle lineStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                        Qt::DashDotDotLine};
 
-void setBackground(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 void TForm1::ApplyDrawingOptions()
 {
-    setBackground(sb->viewport(), foptions->bg->colour());
+    setBackgroundColour(sb->viewport(), foptions->bg->colour());
     Canvas& canvas = pic->bitmap();
     canvas.setPenColour(foptions->lc->colour());
     pic->setTransparent(foptions->cbtrans->isChecked());

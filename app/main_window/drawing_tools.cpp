@@ -120,8 +120,8 @@ bool TForm1::askAreaProperties()
 
 void TForm1::addShape(const char* kindWord, const char* shape, const std::string& coords)
 {
-    shapes.append(kindWord + heldText(fprop->nam->text()),
-                  buildAreaLine(shape, coords, heldText(fprop->URL->text()), heldText(fprop->target->currentText())));
+    shapes.append(kindWord + utf8BytesOf(fprop->nam->text()),
+                  buildAreaLine(shape, coords, utf8BytesOf(fprop->URL->text()), utf8BytesOf(fprop->target->currentText())));
     mapModified = true;
 }
 

@@ -5,30 +5,17 @@
 #include "toolkit/confirm_box.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QToolButton>
-
-namespace {
-
-// The name after the last "/", and that name less its extension (from its last ".").
-std::string fileNameOf(const std::string& path)
-{
-    return path.substr(path.rfind('/') + 1);
-}
-
-std::string withoutExtension(const std::string& fileName)
-{
-    const std::size_t dot = fileName.rfind('.');
-    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
-}
-
-} // namespace
 
 void TForm1::btloadClick()
 {
     if (opd->exec() == QDialog::Accepted && !opd->selectedFiles().isEmpty()) {
-        const std::string path = opd->selectedFiles().front().toStdString();
-        imageFileName = fileNameOf(path);
-        imageName = withoutExtension(imageFileName);
+        const QString chosenPath = opd->selectedFiles().front();
+        const QFileInfo chosen(chosenPath);
+        const std::string path = chosenPath.toStdString();
+        imageFileName = chosen.fileName().toStdString();
+        imageName = chosen.completeBaseName().toStdString();
 
         btzoom->setChecked(false);
         btmove->setEnabled(true);

@@ -47,14 +47,6 @@ QFrame* bevelLine(QWidget* parent, const char* name, int top)
     return line;
 }
 
-void fillWith(QWidget* widget, QRgb colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 } // namespace
 
 void TForm1::buildMenu()
@@ -98,7 +90,7 @@ void TForm1::buildToolBar()
 
     panel9 = panel(nullptr, "panel9");
     panel9->setFixedSize(575, toolBarHeight);
-    fillWith(panel9, silver);
+    setBackgroundColour(panel9, QColor(silver));
 
     toolGroup = new QButtonGroup(this);
     toolGroup->setExclusive(true);
@@ -150,7 +142,7 @@ void TForm1::buildDisplayArea()
     sb->setFrameStyle(QFrame::Box | QFrame::Plain);
     sb->setWidgetResizable(false);
     sb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fillWith(sb->viewport(), silver);
+    setBackgroundColour(sb->viewport(), QColor(silver));
     pic = new PictureControl(nullptr);
     pic->setObjectName("pic");
     pic->resize(25, 25);

@@ -23,10 +23,10 @@ void TForm1::bteditClick()
     fprop->target->setEditText(displayText(values.target));
     if (!askAreaProperties())
         return;
-    const std::string name = heldText(fprop->nam->text());
+    const std::string name = utf8BytesOf(fprop->nam->text());
     shapes.replace(selected, upperCaseAscii(values.shape) + " " + name,
-                   buildAreaLine(values.shape, values.coords, heldText(fprop->URL->text()),
-                                 heldText(fprop->target->currentText())));
+                   buildAreaLine(values.shape, values.coords, utf8BytesOf(fprop->URL->text()),
+                                 utf8BytesOf(fprop->target->currentText())));
     RedrawAreas(0, 0);
     mapModified = true;
 }

@@ -5,6 +5,8 @@
 #include "toolkit/app_error.h"
 #include "toolkit/file_io.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <new>
 #include <string_view>
@@ -34,9 +36,7 @@ constexpr Reader readers[] = {
 // The text after the last "." of the file name, in lower case; empty without a ".".
 std::string extensionOf(const std::string& path)
 {
-    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
-    const std::size_t dot = name.rfind('.');
-    std::string extension(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
+    std::string extension = QFileInfo(QString::fromStdString(path)).suffix().toStdString();
     std::ranges::transform(extension, extension.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });

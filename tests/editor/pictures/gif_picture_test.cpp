@@ -17,7 +17,7 @@ QRgb rgb(GifColorType colour)
 
 class GifPictureTest : public PictureFilesTest {
 protected:
-    QImage load(const GifSpec& spec) const { return drawn(*loadPicture(write("picture.gif", makeGif(spec)))); }
+    QImage load(const GifDescription& description) const { return drawn(*loadPicture(write("picture.gif", makeGif(description)))); }
 };
 
 TEST_F(GifPictureTest, AnimatedGifGivesItsFirstFrameAtTheFramesOwnSize)
@@ -95,8 +95,8 @@ TEST_P(TruncatedGifTest, LoadsWhenItsFirstFrameIsWhole)
     GifFrame first = plainFrame(16, 16, 0);
     for (std::size_t i = 0; i < first.pixels.size(); ++i)
         first.pixels[i] = static_cast<GifPixelType>((i * 7 + i / 16 * 13) % 4);
-    const GifSpec animated {16, 16, {red, green, blue, yellow}, {first, plainFrame(16, 16, 2)}};
-    const GifSpec single {16, 16, animated.colours, {first}};
+    const GifDescription animated {16, 16, {red, green, blue, yellow}, {first, plainFrame(16, 16, 2)}};
+    const GifDescription single {16, 16, animated.colours, {first}};
     // Both files agree up to the single frame's trailer.
     const int firstFrameEnd = static_cast<int>(makeGif(single).size()) - 1;
     const std::string whole = makeGif(animated);

@@ -81,7 +81,7 @@ void putFrame(GifFileType* gif, const GifFrame& frame)
 
 } // namespace
 
-std::string makeGif(const GifSpec& spec)
+std::string makeGif(const GifDescription& description)
 {
     std::string bytes;
     int error = 0;
@@ -89,10 +89,10 @@ std::string makeGif(const GifSpec& spec)
     if (!gif)
         throw std::runtime_error("giflib could not start the test GIF");
     EGifSetGifVersion(gif, true);
-    const ColourMap global = colourMap(spec.colours);
+    const ColourMap global = colourMap(description.colours);
     try {
-        check(EGifPutScreenDesc(gif, spec.width, spec.height, 8, 0, global.get()));
-        for (const GifFrame& frame : spec.frames)
+        check(EGifPutScreenDesc(gif, description.width, description.height, 8, 0, global.get()));
+        for (const GifFrame& frame : description.frames)
             putFrame(gif, frame);
     } catch (...) {
         EGifCloseFile(gif, &error);

@@ -21,14 +21,14 @@ struct GifFrame {
     int transparentIndex = NO_TRANSPARENT_COLOR;
 };
 
-struct GifSpec {
+struct GifDescription {
     int width = 0;
     int height = 0;
     std::vector<GifColorType> colours;
     std::vector<GifFrame> frames;
 };
 
-std::string makeGif(const GifSpec& spec);
+std::string makeGif(const GifDescription& description);
 
 // A frame of one palette index.
 GifFrame plainFrame(int width, int height, GifPixelType index);
