@@ -13,6 +13,16 @@
 #include <QPainter>
 #include <QToolButton>
 
+void TForm1::updateToolStates()
+{
+    // The drawing tools and the zoom work once a picture has been chosen; the move only while
+    // no drawing tool is at work.
+    const bool picture = imageCopy.has_value();
+    for (QToolButton* tool : {btpoly, btrec, btcir, btzoom})
+        tool->setEnabled(picture);
+    btmove->setEnabled(picture && toolMode == "NONE");
+}
+
 void TForm1::btpolyClick()
 {
     if (toolMode != "NONE") {
@@ -39,7 +49,7 @@ void TForm1::chooseDrawingTool(const char* mode)
     pointList.clear();
     pic->setCursor(Qt::CrossCursor);
     btmove->setChecked(false);
-    btmove->setEnabled(false);
+    updateToolStates();
 }
 
 // Deselect: finishes a polygon under construction, or leaves a drawing tool without a shape.
@@ -49,10 +59,10 @@ void TForm1::btnoneClick()
         finishPolygon();
     } else if (toolMode == "POLY" || toolMode == "REC" || toolMode == "CIRC") {
         pointList.clear();
-        btmove->setEnabled(true);
     }
     toolMode = "NONE";
     pic->setCursor(Qt::ArrowCursor);
+    updateToolStates();
 }
 
 void TForm1::finishPolygon()
@@ -63,7 +73,6 @@ void TForm1::finishPolygon()
     else
         RedrawAreas(0, 0);
     pointList.clear();
-    btmove->setEnabled(true);
     btmove->setChecked(false);
 }
 
@@ -93,7 +102,6 @@ void TForm1::finishRectangle(std::int32_t x, std::int32_t y)
     pointList.clear();
     btnoneClick();
     btnone->setChecked(true);
-    btmove->setEnabled(true);
     btmove->setChecked(false);
     pic->setCursor(Qt::ArrowCursor);
 }
@@ -107,7 +115,6 @@ void TForm1::finishCircle()
         addShape("CIRC ", "circ", pointText(circleX, circleY) + "," + intToStr(r));
     else
         RedrawAreas(0, 0);
-    btmove->setEnabled(true);
     btmove->setChecked(false);
     btnoneClick();
     btnone->setChecked(true);

@@ -18,13 +18,11 @@ void TForm1::btloadClick()
         imageName = chosen.completeBaseName().toStdString();
 
         btzoom->setChecked(false);
-        btmove->setEnabled(true);
         btmove->setChecked(false);
         pic->setStretch(false);
         pic->setAutoSize(true);
         btnone->setChecked(true);
         toolMode = "NONE";
-        btzoom->setEnabled(true);
 
         // Only the reading is guarded: a file that cannot be read leaves the previous picture.
         try {
@@ -41,8 +39,7 @@ void TForm1::btloadClick()
 
         pic->showCopyOf(*imageCopy);
         ApplyDrawingOptions();
-        for (QToolButton* tool : {btnone, btpoly, btrec, btcir})
-            tool->setEnabled(true);
+        updateToolStates();
         if (shapes.count() > 0
             && ConfirmBox::ask(this, "Do you wish to clear the Area Map Shapes?") == ConfirmBox::Yes) {
             shapes.clear();

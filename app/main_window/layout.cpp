@@ -117,8 +117,7 @@ void TForm1::buildToolBar()
     SpeedButton3 = button("SpeedButton3", "help", "Help", 433);
 
     btnone->setChecked(true);
-    for (QToolButton* disabled : {btpoly, btrec, btcir, btzoom, btmove})
-        disabled->setEnabled(false);
+    updateToolStates();
 
     Bevel1 = new QFrame(panel9);
     Bevel1->setObjectName("Bevel1");

@@ -205,6 +205,8 @@ private:
     void connectHandlers();
 
     // Drawing tools
+    // Enables each tool button as the editor's state allows; called after every change of it.
+    void updateToolStates();
     void chooseDrawingTool(const char* mode);
     void finishPolygon();
     void finishRectangle(std::int32_t x, std::int32_t y);
