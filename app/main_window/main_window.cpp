@@ -1,4 +1,4 @@
-// TForm1, the main window (unit Unit1): construction, handler wiring, start-up and closing.
+// TForm1, the main window (unit Unit1): construction, handler wiring and the shape list display.
 #include "app/main_window/main_window.h"
 
 #include "banner/gif_animator.h"
@@ -8,7 +8,6 @@
 #include "toolkit/pane_splitter.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QToolButton>
 #include <QListWidget>
 #include <QMenu>
@@ -18,10 +17,6 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int smallestLowerPane = 60;
-}
 
 TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces))
 {
@@ -99,59 +94,6 @@ void TForm1::connectHandlers()
     // A click in the list, or a change of its selection from the keyboard.
     onSignal(obj, &QListWidget::clicked, this, [this] { objClick(); });
     onSignal(obj, &QListWidget::itemSelectionChanged, this, [this] { objClick(); });
-}
-
-void TForm1::FormCreate()
-{
-    Timer1->start();
-}
-
-void TForm1::Timer1Timer()
-{
-    Timer1->stop();
-    bannerDest = places.homePageUrl;
-    bannerFile = "zvban2.gif";
-    timbanner->start();
-    bannerList = std::make_unique<std::vector<std::string>>();
-    StartBannerFeed();
-    pic->resize(1, 1);
-    readDrawingOptions();
-    RedrawAreas(0, 0);
-}
-
-void TForm1::Splitter1CanResize(int& newSize, bool& accept)
-{
-    if (newSize < smallestLowerPane)
-        newSize = smallestLowerPane;
-    accept = true;
-}
-
-void TForm1::Exit1Click()
-{
-    close();
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    bool canClose = true;
-    bool asked = false;
-    runHandler([&] {
-        FormCloseQuery(canClose);
-        asked = true;
-    });
-    // A close query ended by an error keeps the window open.
-    if (!asked || !canClose) {
-        event->ignore();
-        return;
-    }
-    FormClose();
-    event->accept();
-}
-
-void TForm1::FormClose()
-{
-    timbanner->stop();
-    bannerList.reset();
 }
 
 int TForm1::selectedShape() const

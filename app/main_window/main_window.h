@@ -48,7 +48,7 @@ public:
     // The dialogs exist only after the main window; the program entry hands them over.
     void attachDialogs(Tfoptions* options, Tfprop* prop, Tfhtml* html, Tfabout* about);
 
-    // Start-up and closing (main_window.cpp)
+    // Start-up and closing (startup_and_closing.cpp)
     void FormCreate();
     void Timer1Timer();
     void Splitter1CanResize(int& newSize, bool& accept);

@@ -1,0 +1,66 @@
+#include "app/main_window/main_window.h"
+
+#include "editor/picture_control.h"
+#include "toolkit/handler.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+constexpr int smallestLowerPane = 60;
+}
+
+void TForm1::FormCreate()
+{
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->stop();
+    bannerDest = places.homePageUrl;
+    bannerFile = "zvban2.gif";
+    timbanner->start();
+    bannerList = std::make_unique<std::vector<std::string>>();
+    StartBannerFeed();
+    pic->resize(1, 1);
+    readDrawingOptions();
+    RedrawAreas(0, 0);
+}
+
+void TForm1::Splitter1CanResize(int& newSize, bool& accept)
+{
+    if (newSize < smallestLowerPane)
+        newSize = smallestLowerPane;
+    accept = true;
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    bool asked = false;
+    runHandler([&] {
+        FormCloseQuery(canClose);
+        asked = true;
+    });
+    // A close query ended by an error keeps the window open.
+    if (!asked || !canClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    timbanner->stop();
+    bannerList.reset();
+}
