@@ -1,9 +1,11 @@
 // Tfprop, the Map Area Properties dialog (unit uprop).
 #include "editor/area_properties_dialog.h"
 
+#include "toolkit/text_field.h"
 #include "toolkit/widget_helpers.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,7 @@ QLineEdit* field(QWidget* parent, const char* name, int top)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(8, top, fieldWidth, 21);
+    makeSingleLineField(edit);
     return edit;
 }
 
@@ -39,6 +42,9 @@ Tfprop::Tfprop()
     target->addItems({"_BLANK", "_PARENT", "_SELF", "_TOP"});
     target->setCurrentIndex(-1);
     target->setEditText({});
+    makeSingleLineField(target->lineEdit());
+    // What is typed is kept as typed: a case-blind completion would turn "_self" into "_SELF".
+    target->completer()->setCaseSensitivity(Qt::CaseSensitive);
     target->setGeometry(8, 108, fieldWidth, 21);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);

@@ -6,6 +6,7 @@
 #include "toolkit/file_dialogs.h"
 #include "toolkit/file_io.h"
 #include "toolkit/handler.h"
+#include "toolkit/text_field.h"
 #include "toolkit/text_lines.h"
 #include "toolkit/widget_helpers.h"
 
@@ -38,6 +39,7 @@ Tfhtml::Tfhtml(const std::vector<std::string>& areaLines) : areaLines_(areaLines
     nam = new QLineEdit(this);
     nam->setObjectName("nam");
     nam->setGeometry(8, 20, 317, 21);
+    makeSingleLineField(nam);
     Label1 = createBoldLabel(this, "Label1", "Area Map HTML Code:", {8, 48});
     cod = new QPlainTextEdit(this);
     cod->setObjectName("cod");
@@ -89,8 +91,11 @@ void Tfhtml::namChange()
 void Tfhtml::BuildHtml()
 {
     QStringList lines;
-    for (const std::string& line : buildHtmlLines(imageSrc, utf8BytesOf(nam->text()), areaLines_))
+    builtLines_.clear();
+    for (std::string& line : buildHtmlLines(imageSrc, bytesIn(nam), areaLines_)) {
         lines.append(displayText(line));
+        builtLines_.emplace(lines.back(), std::move(line));
+    }
     cod->setPlainText(lines.join('\n'));
 }
 
@@ -98,7 +103,21 @@ void Tfhtml::BitBtn1Click()
 {
     if (svd->exec() != QDialog::Accepted || svd->selectedFiles().isEmpty())
         return;
-    replaceFile(svd->selectedFiles().front().toStdString(), writeLinesCrLf(readLines(utf8BytesOf(cod->toPlainText()))));
+    replaceFile(svd->selectedFiles().front().toStdString(), writeLinesCrLf(readLines(shownCodeBytes())));
+}
+
+std::string Tfhtml::shownCodeBytes() const
+{
+    // A line still shown as it was built gives back its own bytes, also where they are no UTF-8.
+    std::string bytes;
+    const QStringList shown = cod->toPlainText().split('\n');
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (i > 0)
+            bytes += '\n';
+        const auto built = builtLines_.find(shown[i]);
+        bytes += built != builtLines_.end() ? built->second : utf8BytesOf(shown[i]);
+    }
+    return bytes;
 }
 
 void Tfhtml::BitBtn3Click()

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QFileDialog;
@@ -41,6 +43,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::string shownCodeBytes() const;
+
     const std::vector<std::string>& areaLines_;
+    std::unordered_map<QString, std::string> builtLines_;
     bool shownBefore_ = false;
 };

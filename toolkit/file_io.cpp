@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +15,10 @@ namespace {
 
 // Closes the descriptor and, unless released, removes the temporary file.
 struct TemporaryFile {
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
     int fd = -1;
     std::string path;
     bool keep = false;
@@ -38,17 +45,47 @@ bool writeAll(int fd, const std::string& bytes)
     return true;
 }
 
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 std::string folderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A link is followed, so that its target is the file written and the link stays a link.
+std::string fileBehindLinks(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : path;
+}
+
+// A new file beside the target, named so that no other file is touched. Its permissions are
+// the usual ones for a new file: the kernel applies the process's umask, which nothing here
+// changes, since another thread may be creating files at the same moment.
+// Leaves errno set when no file could be created.
+void createTemporaryBeside(const std::string& target, TemporaryFile& temporary)
+{
+    const std::string stem = folderOf(target) + ".~" + target.substr(target.rfind('/') + 1) + ".";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = stem + std::to_string(random() % 1000000000u);
+        temporary.fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (temporary.fd >= 0) {
+            temporary.path = std::move(candidate);
+            return;
+        }
+        if (errno != EEXIST)
+            return;
+    }
+}
+
+void writeInPlace(const std::string& target, const std::string& bytes)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        throw AppError("Cannot create file " + target);
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written)
+        throw AppError("Stream write error");
 }
 
 } // namespace
@@ -88,26 +125,31 @@ std::string readWholeFile(const std::string& path)
 
 void replaceFile(const std::string& path, const std::string& bytes)
 {
+    const std::string target = fileBehindLinks(path);
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode))
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    // A folder, or a file the user protected against writing, is never replaced.
+    if (exists && (S_ISDIR(existing.st_mode) || ::access(target.c_str(), W_OK) != 0))
         throw AppError("Cannot create file " + path);
 
     TemporaryFile temporary;
-    temporary.path = folderOf(path) + ".~" + path.substr(path.rfind('/') + 1) + ".XXXXXX";
-    temporary.fd = ::mkstemp(temporary.path.data());
+    createTemporaryBeside(target, temporary);
     if (temporary.fd < 0) {
-        temporary.path.clear();
+        // A file the user may write in a folder they may not (a shared file in another user's
+        // folder) is written in place.
+        if (exists && (errno == EACCES || errno == EPERM || errno == EROFS))
+            return writeInPlace(target, bytes);
         throw AppError("Cannot create file " + path);
     }
-    // Keep the permissions an existing file had; a new one gets the usual ones.
-    ::fchmod(temporary.fd, ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode());
+    if (exists)
+        ::fchmod(temporary.fd, existing.st_mode & 07777);
     if (!writeAll(temporary.fd, bytes) || ::fsync(temporary.fd) != 0)
         throw AppError("Stream write error");
     const int fd = temporary.fd;
     temporary.fd = -1;
     if (::close(fd) != 0)
         throw AppError("Stream write error");
-    if (::rename(temporary.path.c_str(), path.c_str()) != 0)
+    if (::rename(temporary.path.c_str(), target.c_str()) != 0)
         throw AppError("Cannot create file " + path);
     temporary.keep = true;
 }

@@ -9,5 +9,7 @@ std::string readWholeFile(const std::string& path);
 
 // Writes the bytes to a temporary file in the same folder and renames it over the path, so
 // that the old file stays whole when anything fails and a reader never sees half a file.
-// Fails with "Cannot create file <path>" or "Stream write error".
+// A link is followed and stays a link; a replaced file keeps its permissions; a file that
+// may not be written is refused; a file that may be written in a folder that may not is
+// written in place. Fails with "Cannot create file <path>" or "Stream write error".
 void replaceFile(const std::string& path, const std::string& bytes);

@@ -5,7 +5,7 @@
 #include "editor/outline_painter.h"
 #include "editor/picture_control.h"
 #include "editor/point_text.h"
-#include "toolkit/display_text.h"
+#include "toolkit/text_field.h"
 #include "toolkit/text_rules.h"
 
 #include <QComboBox>
@@ -127,8 +127,8 @@ bool TForm1::askAreaProperties()
 
 void TForm1::addShape(const char* kindWord, const char* shape, const std::string& coords)
 {
-    shapes.append(kindWord + utf8BytesOf(fprop->nam->text()),
-                  buildAreaLine(shape, coords, utf8BytesOf(fprop->URL->text()), utf8BytesOf(fprop->target->currentText())));
+    shapes.append(kindWord + bytesIn(fprop->nam),
+                  buildAreaLine(shape, coords, bytesIn(fprop->URL), bytesIn(fprop->target->lineEdit())));
     mapModified = true;
 }
 

@@ -4,7 +4,7 @@
 #include "editor/area_properties_dialog.h"
 #include "editor/area_values.h"
 #include "toolkit/confirm_box.h"
-#include "toolkit/display_text.h"
+#include "toolkit/text_field.h"
 #include "toolkit/text_rules.h"
 
 #include <QComboBox>
@@ -18,15 +18,14 @@ void TForm1::bteditClick()
     if (selected < 0)
         return;
     const AreaLineValues values = scanAreaLine(shapes.line(selected));
-    fprop->nam->setText(displayText(areaNameOf(shapes.entry(selected))));
-    fprop->URL->setText(displayText(values.url));
-    fprop->target->setEditText(displayText(values.target));
+    showBytes(fprop->nam, areaNameOf(shapes.entry(selected)));
+    showBytes(fprop->URL, values.url);
+    showBytes(fprop->target->lineEdit(), values.target);
     if (!askAreaProperties())
         return;
-    const std::string name = utf8BytesOf(fprop->nam->text());
-    shapes.replace(selected, upperCaseAscii(values.shape) + " " + name,
-                   buildAreaLine(values.shape, values.coords, utf8BytesOf(fprop->URL->text()),
-                                 utf8BytesOf(fprop->target->currentText())));
+    shapes.replace(selected, upperCaseAscii(values.shape) + " " + bytesIn(fprop->nam),
+                   buildAreaLine(values.shape, values.coords, bytesIn(fprop->URL),
+                                 bytesIn(fprop->target->lineEdit())));
     RedrawAreas(0, 0);
     mapModified = true;
 }
