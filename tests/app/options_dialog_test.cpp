@@ -86,15 +86,35 @@ TEST_F(OptionsTest, StoredTextsAreReadByTheirRules)
     EXPECT_EQ(shownStyle, "Solid");
 }
 
-TEST_F(OptionsTest, AStoredValueOfAnotherTypeStopsTheReadingThere)
+struct BadValue {
+    const char* name;
+    QByteArray stored;
+    const char* error;
+    bool transparent;
+    friend void PrintTo(const BadValue& c, std::ostream* out) { *out << c.name; }
+};
+
+class BadStoredValue : public OptionsTest, public testing::WithParamInterface<BadValue> {};
+
+// The values before the bad one are read; the dialog keeps its own for the rest.
+TEST_P(BadStoredValue, StopsTheReadingThere)
 {
-    storeValues("TRANSPARENT=YES\nBGCOLOR=@ByteArray(1)\nLNCOLOR=0\n");
+    storeValues(GetParam().stored);
     start();
-    EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Invalid data type for 'BGCOLOR'"}));
-    EXPECT_TRUE(windows->foptions->cbtrans->isChecked());
+    EXPECT_EQ(ErrorRecorder::messages(), QStringList({GetParam().error}));
+    EXPECT_EQ(windows->foptions->cbtrans->isChecked(), GetParam().transparent);
+    EXPECT_EQ(colourToRef(windows->foptions->bg->colour()), 15965371);
     EXPECT_EQ(colourToRef(windows->foptions->lc->colour()), 255);
     EXPECT_EQ(windows->foptions->ls->currentIndex(), -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadStoredValue,
+    testing::Values(BadValue{"First", "TRANSPARENT=@ByteArray(YES)\nBGCOLOR=0\nLNCOLOR=0\nLNSTYLE=1\n",
+                             "Invalid data type for 'TRANSPARENT'", false},
+                    BadValue{"Second", "TRANSPARENT=YES\nBGCOLOR=@ByteArray(1)\nLNCOLOR=0\n",
+                             "Invalid data type for 'BGCOLOR'", true}),
+    [](const testing::TestParamInfo<BadValue>& info) { return info.param.name; });
 
 TEST_F(OptionsTest, OkWithoutAChangeWritesAllFourValues)
 {

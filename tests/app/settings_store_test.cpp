@@ -1,5 +1,5 @@
 #include "app/settings_store.h"
-#include "toolkit/app_error.h"
+#include "tests/support/error_of.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,25 +46,14 @@ TEST_F(SettingsStoreTest, AValueOfAnotherTypeIsAnError)
 {
     writeConf("[General]\nBGCOLOR=@ByteArray(abc)\nLNCOLOR=@Rect(1 2 3 4)\nLNSTYLE=2\n");
     EXPECT_EQ(store.read("LNSTYLE"), "2");
-    for (const char* name : {"BGCOLOR", "LNCOLOR"}) {
-        try {
-            store.read(name);
-            FAIL() << name;
-        } catch (const AppError& error) {
-            EXPECT_EQ(error.what(), "Invalid data type for '" + std::string(name) + "'");
-        }
-    }
+    for (const std::string name : {"BGCOLOR", "LNCOLOR"})
+        EXPECT_EQ(errorOf([&] { store.read(name); }), "Invalid data type for '" + name + "'");
 }
 
 TEST_F(SettingsStoreTest, AKeyThatCannotBeCreatedFailsTheWrite)
 {
     SettingsStore unwritable("/proc/self");
-    try {
-        unwritable.write("BGCOLOR", "1");
-        FAIL();
-    } catch (const AppError& error) {
-        EXPECT_STREQ(error.what(), "Failed to create key Arvelle");
-    }
+    EXPECT_EQ(errorOf([&] { unwritable.write("BGCOLOR", "1"); }), "Failed to create key Arvelle");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "banner/gif_animator.h"
+#include "tests/support/gif_writer.h"
 #include "toolkit/app_error.h"
 
 #include <QFile>
@@ -9,29 +10,12 @@
 
 namespace {
 
-// A 1 x 1 GIF with one frame per delay (in hundredths of a second).
-QByteArray tinyAnimatedGif(std::initializer_list<int> delays)
-{
-    QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13);
-    gif.append("\x00\x00\x00\xff\xff\xff", 6);
-    for (int delay : delays) {
-        gif.append("\x21\xf9\x04\x00", 4);
-        gif.append(char(delay & 0xFF));
-        gif.append(char((delay >> 8) & 0xFF));
-        gif.append("\x00\x00", 2);
-        gif.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
-        gif.append("\x02\x02\x44\x01\x00", 5);
-    }
-    gif.append('\x3b');
-    return gif;
-}
-
-QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+QString writeFile(const QTemporaryDir& dir, const char* name, const std::string& bytes)
 {
     const QString path = dir.filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(bytes);
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     return path;
 }
 

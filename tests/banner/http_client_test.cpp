@@ -1,26 +1,15 @@
 #include "banner/http_client.h"
 #include "tests/banner/recording_http_server.h"
-#include "toolkit/app_error.h"
+#include "tests/support/error_of.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace std::string_literals;
-
-std::string failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const AppError& error) {
-        return error.what();
-    }
-    return "no failure";
-}
 
 std::string requestBytes(const std::string& requestLine, const std::string& host, const std::string& authorization = "")
 {
@@ -63,7 +52,7 @@ TEST(HttpRequestTest, OnlyHttpAddressesWithAHostCanBeRequested)
 {
     for (const std::string url : {"", "ftp://h/x", "https://h/x", "mailto:a@h", "/relative", "h/x", "http:///x",
                                   "http:x", "http://h:99999/", "http://a b/"})
-        EXPECT_EQ(failureOf([&] { httpGetRequest(url); }), "Not an http address: " + url);
+        EXPECT_EQ(errorOf([&] { httpGetRequest(url); }), "Not an http address: " + url);
 }
 
 TEST(HttpResponseHeadTest, ReadsTheStatusAndTheHeadersInAnyCase)
@@ -115,7 +104,7 @@ TEST(HttpResponseHeadTest, AMalformedStatusLineOrLengthFails)
         {"HTTP/1.0 200 OK\r\nContent-Length: 3\r\nContent-Length: 4", "Conflicting Content-Length"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(failureOf([&] { parseHttpResponseHead(c.head); }), c.failure) << c.head;
+        EXPECT_EQ(errorOf([&] { parseHttpResponseHead(c.head); }), c.failure) << c.head;
 }
 
 class HttpGetTest : public testing::Test {
@@ -126,8 +115,8 @@ protected:
         const std::string path = "/case" + std::to_string(++count);
         server.on(path, {response});
         std::string result;
-        const std::string failure = failureOf([&] { result = "body " + httpGet(server.base() + path, limits); });
-        return failure == "no failure" ? result : failure;
+        const std::string failure = errorOf([&] { result = "body " + httpGet(server.base() + path, limits); });
+        return failure == "no error" ? result : failure;
     }
 
     RecordingHttpServer server;
@@ -198,7 +187,7 @@ TEST_F(HttpGetTest, SilenceForTheWholeTimeOutFails)
     for (const auto& c : cases) {
         server.on("/silent", {c.sentBeforeSilence, true});
         const auto started = std::chrono::steady_clock::now();
-        EXPECT_EQ(failureOf([&] { httpGet(server.base() + "/silent", limits); }), "The server did not answer in time");
+        EXPECT_EQ(errorOf([&] { httpGet(server.base() + "/silent", limits); }), "The server did not answer in time");
         const auto waited = std::chrono::steady_clock::now() - started;
         EXPECT_GE(waited, 150ms);
         EXPECT_LT(waited, 900ms);
@@ -213,7 +202,7 @@ TEST_F(HttpGetTest, AClosedPortFails)
         port = closed.port();
     }
     const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/";
-    EXPECT_EQ(failureOf([&] { httpGet(url); }), "Cannot connect to 127.0.0.1");
+    EXPECT_EQ(errorOf([&] { httpGet(url); }), "Cannot connect to 127.0.0.1");
 }
 
 TEST_F(HttpGetTest, FollowsRedirectsWithTheSameHeadersForTheNewHost)
@@ -246,7 +235,7 @@ TEST_F(HttpGetTest, TheEleventhRedirectFails)
 
     server.on("/loop", {"HTTP/1.0 302 Found\r\nLocation: /loop\r\n\r\n"});
     const std::size_t before = server.requests().size();
-    EXPECT_EQ(failureOf([&] { httpGet(server.base() + "/loop"); }), "Too many redirects");
+    EXPECT_EQ(errorOf([&] { httpGet(server.base() + "/loop"); }), "Too many redirects");
     EXPECT_EQ(server.requests().size() - before, 11u);
 }
 
@@ -254,7 +243,7 @@ TEST_F(HttpGetTest, ARedirectToAnythingButHttpFails)
 {
     for (const std::string location : {"https://127.0.0.1/x", "ftp://127.0.0.1/x", "mailto:a@b"}) {
         server.on("/away", {"HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n"});
-        EXPECT_EQ(failureOf([&] { httpGet(server.base() + "/away"); }), "Not an http address: " + location);
+        EXPECT_EQ(errorOf([&] { httpGet(server.base() + "/away"); }), "Not an http address: " + location);
     }
 }
 

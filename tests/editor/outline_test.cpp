@@ -1,7 +1,6 @@
 #include "editor/outline.h"
 #include "editor/zoom.h"
 #include "tests/support/error_of.h"
-#include "toolkit/app_error.h"
 
 #include <gtest/gtest.h>
 
@@ -44,36 +43,59 @@ INSTANTIATE_TEST_SUITE_P(
         // A kind that is not drawn is still rewritten like a polygon.
         MovedCase{"circ f", "<area shape=\"circ\" coords=\"100,100,30\">", 1, 1, "<area shape=\"circ\" coords=\"99,99\">"}));
 
-TEST(OutlinePlan, DrawsARectangleInClickOrderAsFourEdges)
+using Points = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+Points pointsOf(const std::vector<OutlinePoint>& path)
 {
-    const Outline outline = planOutline(ShapeKind::Rect, readCoordinates("<a coords=\"50,40,10,20\">"), 0, 0);
-    ASSERT_EQ(outline.path.size(), 5u);
-    const std::vector<std::pair<int, int>> expected{{50, 40}, {50, 20}, {10, 20}, {10, 40}, {50, 40}};
-    for (std::size_t k = 0; k < expected.size(); ++k) {
-        EXPECT_EQ(outline.path[k].x, expected[k].first);
-        EXPECT_EQ(outline.path[k].y, expected[k].second);
+    Points points;
+    for (const OutlinePoint& point : path)
+        points.emplace_back(point.x, point.y);
+    return points;
+}
+
+// The circle's bounding square, top left and bottom right.
+Points squareOf(const Outline& outline)
+{
+    return pointsOf({outline.ellipseTopLeft, outline.ellipseBottomRight});
+}
+
+struct PlanCase {
+    const char* name;
+    ShapeKind kind;
+    const char* line;
+    std::int32_t ox;
+    std::int32_t oy;
+    Points path;
+    Points square;
+    friend void PrintTo(const PlanCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class OutlinePlan : public testing::TestWithParam<PlanCase> {};
+
+TEST_P(OutlinePlan, IsTheShapeInDrawingOrderMinusTheOffset)
+{
+    const PlanCase& c = GetParam();
+    const Outline outline = planOutline(c.kind, readCoordinates(c.line), c.ox, c.oy);
+    EXPECT_EQ(outline.kind, c.kind);
+    EXPECT_EQ(pointsOf(outline.path), c.path);
+    // Only a circle is drawn from its bounding square.
+    if (c.kind == ShapeKind::Circ) {
+        EXPECT_EQ(squareOf(outline), c.square);
     }
 }
 
-TEST(OutlinePlan, ClosesAPolygonAndIgnoresAnOddLastItem)
-{
-    const Outline outline = planOutline(ShapeKind::Poly, readCoordinates("<a coords=\"1,2,3,4,5\">"), 1, -1);
-    ASSERT_EQ(outline.path.size(), 3u);
-    EXPECT_EQ(outline.path[0].x, 0);
-    EXPECT_EQ(outline.path[0].y, 3);
-    EXPECT_EQ(outline.path[1].x, 2);
-    EXPECT_EQ(outline.path[1].y, 5);
-    EXPECT_EQ(outline.path[2].x, 0);
-}
-
-TEST(OutlinePlan, GivesACircleItsBoundingSquareMinusTheOffset)
-{
-    const Outline outline = planOutline(ShapeKind::Circ, readCoordinates("<a coords=\"100,90,30\">"), 5, -5);
-    EXPECT_EQ(outline.ellipseTopLeft.x, 65);
-    EXPECT_EQ(outline.ellipseTopLeft.y, 65);
-    EXPECT_EQ(outline.ellipseBottomRight.x, 125);
-    EXPECT_EQ(outline.ellipseBottomRight.y, 125);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutlinePlan,
+    testing::Values(
+        // Four edges in click order: x1,y1 -> x1,y2 -> x2,y2 -> x2,y1 and back.
+        PlanCase{"RectangleInClickOrder", ShapeKind::Rect, "<a coords=\"50,40,10,20\">", 0, 0,
+                 {{50, 40}, {50, 20}, {10, 20}, {10, 40}, {50, 40}}, {}},
+        PlanCase{"PolygonClosedWithoutTheOddLastItem", ShapeKind::Poly, "<a coords=\"1,2,3,4,5\">", 1, -1,
+                 {{0, 3}, {2, 5}, {0, 3}}, {}},
+        PlanCase{"CircleAsItsBoundingSquare", ShapeKind::Circ, "<a coords=\"100,90,30\">", 5, -5, {},
+                 {{65, 65}, {125, 125}}},
+        PlanCase{"KindThatIsNotDrawn", ShapeKind::Other, "<a coords=\"1,2,3,4\">", 0, 0, {}, {}}),
+    [](const testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
 
 struct FailureCase {
     ShapeKind kind;
@@ -116,21 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RewriteCheck, FailsOnTheItemsTheRewriteWouldFailOn)
 {
-    EXPECT_EQ(errorOf([] { checkRewriteItems(readCoordinates("<a coords=\"1,2,zz,4\">")); }),
-              "'zz' is not a valid integer value");
-    EXPECT_EQ(errorOf([] { checkRewriteItems(readCoordinates("<a coords=\"1,2,3\">")); }), "no error");
-    EXPECT_EQ(errorOf([] { checkRewriteItems(readCoordinates("<a coords=\"1,2,3,4,5,x\">")); }),
-              "'x' is not a valid integer value");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<a coords=\"1,2,zz,4\">", "'zz' is not a valid integer value"},
+        {"<a coords=\"1,2,3\">", "no error"},
+        {"<a coords=\"1,2,3,4,5,x\">", "'x' is not a valid integer value"},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(errorOf([line] { checkRewriteItems(readCoordinates(line)); }), message);
+    }
 }
 
 TEST(RubberBand, TakesTheRadiusFromTheFartherAxis)
 {
-    Outline band = rubberBand(100, 100, 130, 110);
-    EXPECT_EQ(band.ellipseTopLeft.x, 70);
-    EXPECT_EQ(band.ellipseBottomRight.y, 130);
-    band = rubberBand(100, 100, 95, 160);
-    EXPECT_EQ(band.ellipseTopLeft.x, 40);
-    EXPECT_EQ(band.ellipseBottomRight.x, 160);
+    const struct {
+        std::int32_t dragX;
+        std::int32_t dragY;
+        Points square;
+    } cases[] = {
+        {130, 110, {{70, 70}, {130, 130}}},
+        {95, 160, {{40, 40}, {160, 160}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dragged to " << c.dragX << "," << c.dragY);
+        EXPECT_EQ(squareOf(rubberBand(100, 100, c.dragX, c.dragY)), c.square);
+    }
 }
 
 TEST(ZoomRules, HalfRoundsOddOffsetsAwayFromZero)

@@ -1,5 +1,4 @@
 #include "tests/support/error_of.h"
-#include "toolkit/app_error.h"
 #include "toolkit/file_io.h"
 
 #include <gtest/gtest.h>

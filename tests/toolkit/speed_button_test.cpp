@@ -54,11 +54,17 @@ TEST(SpeedButtonTest, AToggleMayBeUpAndEachClickFlipsItBeforeTheHandler)
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
-TEST(SpeedButtonTest, APlainButtonStaysUp)
+TEST(SpeedButtonTest, APlainButtonStaysUpThroughEveryClick)
 {
     QWidget bar;
     QToolButton* plain = createSpeedButton(&bar, {"plain", "", 0, 0, 35, 29, {}, "P"});
-    EXPECT_FALSE(plain->isCheckable());
+    bar.show();
+    std::vector<bool> seenDown;
+    QObject::connect(plain, &QToolButton::clicked, [&] { seenDown.push_back(plain->isChecked()); });
+    QTest::mouseClick(plain, Qt::LeftButton);
+    QTest::mouseClick(plain, Qt::LeftButton);
+    EXPECT_EQ(seenDown, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(plain->isChecked());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "toolkit/app_error.h"
+#include "tests/support/error_of.h"
 #include "toolkit/text_rules.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +17,10 @@ class IntegerReading : public testing::TestWithParam<IntegerCase> {};
 TEST_P(IntegerReading, FollowsTheStrictDecimalRule)
 {
     const IntegerCase c = GetParam();
-    if (c.valid) {
+    if (c.valid)
         EXPECT_EQ(strToInt(c.text), c.value);
-    } else {
-        try {
-            strToInt(c.text);
-            FAIL() << "accepted " << c.text;
-        } catch (const AppError& error) {
-            EXPECT_EQ(error.what(), "'" + std::string(c.text) + "' is not a valid integer value");
-        }
-    }
+    else
+        EXPECT_EQ(errorOf([&] { strToInt(c.text); }), "'" + std::string(c.text) + "' is not a valid integer value");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntegerReading,
@@ -54,26 +48,16 @@ TEST(CoordinateArithmetic, FailsOutsideThirtyTwoBits)
 {
     EXPECT_EQ(checkedSub(10, -5), 15);
     EXPECT_EQ(checkedAdd(2147483640, 7), 2147483647);
-    EXPECT_THROW(checkedAdd(2147483640, 8), AppError);
-    EXPECT_THROW(checkedSub(-2147483647 - 1, 1), AppError);
-    try {
-        checkedSub(0, -2147483647 - 1);
-        FAIL();
-    } catch (const AppError& error) {
-        EXPECT_STREQ(error.what(), "Integer overflow");
-    }
+    EXPECT_EQ(errorOf([] { checkedAdd(2147483640, 8); }), "Integer overflow");
+    EXPECT_EQ(errorOf([] { checkedSub(-2147483647 - 1, 1); }), "Integer overflow");
+    EXPECT_EQ(errorOf([] { checkedSub(0, -2147483647 - 1); }), "Integer overflow");
 }
 
 TEST(ListAccess, NamesTheIndexAskedFor)
 {
     const std::vector<int> list{1, 2};
     EXPECT_EQ(listAt(list, 1), 2);
-    try {
-        listAt(list, 2);
-        FAIL();
-    } catch (const AppError& error) {
-        EXPECT_STREQ(error.what(), "List index out of bounds (2)");
-    }
+    EXPECT_EQ(errorOf([&] { listAt(list, 2); }), "List index out of bounds (2)");
 }
 
 TEST(UpperCasing, ChangesOnlyAsciiLetters)

@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 #include "banner/gif_animator.h"
+#include "tests/support/gif_writer.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 
@@ -8,18 +9,6 @@
 #include <QTimer>
 
 namespace {
-
-// A 1 x 1 GIF with one frame per delay.
-QByteArray tinyGif(int frames)
-{
-    QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff", 19);
-    for (int i = 0; i < frames; ++i) {
-        gif.append("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);
-        gif.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 15);
-    }
-    gif.append('\x3b');
-    return gif;
-}
 
 class RotationTest : public ProgramTest {
 protected:
@@ -62,7 +51,7 @@ TEST_F(RotationTest, WithoutAListFileTheBuiltInBannerStaysAndTheClickLeadsToIt)
 
 TEST_F(RotationTest, ListsThatOfferNothingUsableChangeNothing)
 {
-    writeBytes("here.gif", tinyGif(2));
+    writeBytes("here.gif", QByteArray::fromStdString(tinyAnimatedGif({10, 10})));
     for (const char* list : {"", "\r\n", "no separator\r\n", "../here.gif;http://x/a.gif;http://d\r\n", "..;u;d\r\n",
                              ".;u;d\r\n", "a:b.gif;u;d\r\n", "missing.gif;http://x/m.gif;http://d\r\n"}) {
         writeBytes("bancfg.dat", list);
@@ -75,7 +64,7 @@ TEST_F(RotationTest, ListsThatOfferNothingUsableChangeNothing)
 
 TEST_F(RotationTest, AUsableLineWithItsPictureIsShownFromItsFirstFrameOnEveryTick)
 {
-    writeBytes("one.gif", tinyGif(3));
+    writeBytes("one.gif", QByteArray::fromStdString(tinyAnimatedGif({10, 10, 10})));
     writeBytes("bancfg.dat", "one.gif;http://x/one.gif;http://shop.test/a;b?c=1\r\n");
     tick();
     EXPECT_EQ(form->bannerFile, "one.gif");
@@ -113,7 +102,7 @@ TEST_F(RotationTest, AFolderNamedLikeTheBannerDoesNotCount)
 
 TEST_F(RotationTest, TicksGoOnWhileAModalDialogIsOpen)
 {
-    writeBytes("one.gif", tinyGif(2));
+    writeBytes("one.gif", QByteArray::fromStdString(tinyAnimatedGif({10, 10})));
     writeBytes("bancfg.dat", "one.gif;u;http://d\r\n");
     Tfabout* about = windows->fabout.get();
     std::string shownWhileOpen;

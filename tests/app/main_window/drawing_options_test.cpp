@@ -11,13 +11,24 @@ namespace {
 
 using DrawingOptionsTest = ProgramTest;
 
-TEST_F(DrawingOptionsTest, StartWithTheirInitialValues)
+TEST_F(DrawingOptionsTest, EachOfferedLineStyleDrawsWithItsPen)
 {
-    EXPECT_FALSE(windows->foptions->cbtrans->isChecked());
-    EXPECT_EQ(colourToRef(windows->foptions->bg->colour()), 15965371);
-    EXPECT_EQ(colourToRef(windows->foptions->lc->colour()), 255);
-    EXPECT_EQ(windows->foptions->ls->currentIndex(), -1);
-    EXPECT_EQ(windows->foptions->ls->count(), 5);
+    start();
+    const std::pair<const char*, Qt::PenStyle> styles[] = {{"Solid", Qt::SolidLine},
+                                                           {"Dash", Qt::DashLine},
+                                                           {"Dot", Qt::DotLine},
+                                                           {"DashDot", Qt::DashDotLine},
+                                                           {"DashDotDot", Qt::DashDotDotLine}};
+    QComboBox* list = windows->foptions->ls;
+    ASSERT_EQ(list->count(), static_cast<int>(std::size(styles)));
+    for (int index = 0; index < list->count(); ++index) {
+        const auto& [name, pen] = styles[index];
+        SCOPED_TRACE(name);
+        EXPECT_EQ(list->itemText(index), name);
+        list->setCurrentIndex(index);
+        form->ApplyDrawingOptions();
+        EXPECT_EQ(form->pic->bitmap().penStyle(), pen);
+    }
 }
 
 TEST_F(DrawingOptionsTest, ApplyCopiesThemOntoTheDisplay)

@@ -1,4 +1,5 @@
 #include "editor/picture_control.h"
+#include "tests/support/gif_writer.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 
@@ -9,13 +10,11 @@
 
 namespace {
 
-// A GIF of two frames: the first 3 x 2 and red, the second 5 x 4.
+// A GIF of two frames: the first 3 x 2 and red, the second 5 x 4 and blue.
 QByteArray twoFrameGif()
 {
-    return QByteArray("GIF89a\x05\x00\x04\x00\x80\x00\x00\xff\x00\x00\x00\x00\xff"
-                      "\x2c\x00\x00\x00\x00\x03\x00\x02\x00\x00\x02\x02\x84\x5f\x00"
-                      "\x2c\x00\x00\x00\x00\x05\x00\x04\x00\x00\x02\x04\x8c\x8f\x99\x05\x00\x3b",
-                      52);
+    return QByteArray::fromStdString(
+        makeGif({5, 4, {{255, 0, 0}, {0, 0, 255}}, {plainFrame(3, 2, 0), plainFrame(5, 4, 1)}}));
 }
 
 QImage filled(int width, int height, QRgb colour)

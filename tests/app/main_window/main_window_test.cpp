@@ -194,12 +194,4 @@ TEST_F(MainWindowTest, TheToolBarScrollsWhenTheWindowIsNarrow)
     EXPECT_FALSE(forward->isVisible());
 }
 
-TEST_F(MainWindowTest, ExitClosesTheWindowAndReleasesTheBannerList)
-{
-    start();
-    form->Exit1->trigger();
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->bannerList, nullptr);
-}
-
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -11,6 +12,11 @@
 #include <QTest>
 
 namespace {
+
+// The map file of the two shapes addTwoShapes() adds.
+constexpr const char* twoShapesFile =
+    "POLY roof top;!;<area shape=\"poly\" coords=\"1,2,3,4\" href=\"a;!;b\" target=\"_SELF\">\r\n"
+    "RECT ;!;<area shape=\"rect\" coords=\"5,6,7,8\" href=\"\" target=\"\">\r\n";
 
 class MapCommandsTest : public ProgramTest {
 protected:
@@ -69,8 +75,7 @@ TEST_F(MapCommandsTest, SaveThenOpenGivesBackTheSamePair)
     const QString path = folder.filePath("two.map");
     saveMap(path);
     EXPECT_FALSE(form->mapModified);
-    EXPECT_EQ(fileBytes(path), "POLY roof top;!;<area shape=\"poly\" coords=\"1,2,3,4\" href=\"a;!;b\" target=\"_SELF\">\r\n"
-                               "RECT ;!;<area shape=\"rect\" coords=\"5,6,7,8\" href=\"\" target=\"\">\r\n");
+    EXPECT_EQ(fileBytes(path), twoShapesFile);
 
     form->shapes.clear();
     form->mapModified = true;
@@ -155,59 +160,69 @@ TEST_F(MapCommandsTest, SaveMapIsOnlyEnabledWithShapes)
     EXPECT_TRUE(form->Save1->isEnabled());
 }
 
-TEST_F(MapCommandsTest, ClosingWithoutChangesAsksNothing)
-{
-    form->close();
-    EXPECT_FALSE(form->isVisible());
-}
+// How the window is asked to close: the Exit command, or the window's own close.
+struct Closing {
+    const char* name;
+    void (*close)(TForm1* form);
+    friend void PrintTo(const Closing& c, std::ostream* out) { *out << c.name; }
+};
 
-TEST_F(MapCommandsTest, ClosingWithChangesAsksAndNoCloses)
+struct CloseCase {
+    const char* name;
+    bool modified;
+    // The button the question is answered with, "close" for its close button; null when not asked.
+    const char* answer;
+    // The save dialog's answer: a name in the folder, an absolute path, or "" to cancel; null when not shown.
+    const char* saveAs;
+    bool closes;
+    bool saved;
+    // The error shown, if any.
+    const char* error;
+    friend void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CloseQuery : public MapCommandsTest, public testing::WithParamInterface<std::tuple<CloseCase, Closing>> {};
+
+TEST_P(CloseQuery, AsksAboutUnsavedShapesAndClosesOnlyWhenAllowed)
 {
+    const auto& [c, closing] = GetParam();
     addTwoShapes();
-    QString question;
-    answerConfirm("no", &question);
-    form->Exit1->trigger();
-    EXPECT_EQ(question, "The Area Map in progress has not been saved.  Save now?");
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->bannerList, nullptr);
+    form->mapModified = c.modified;
+    QString question = "not asked";
+    if (c.answer && std::string(c.answer) == "close")
+        closeConfirm(&question);
+    else if (c.answer)
+        answerConfirm(c.answer, &question);
+    const QString path = c.saveAs && *c.saveAs ? QDir(folder.path()).filePath(c.saveAs) : QString();
+    if (c.saveAs)
+        answerFileDialog(path);
+
+    closing.close(form);
+
+    EXPECT_EQ(question, c.answer ? "The Area Map in progress has not been saved.  Save now?" : "not asked");
+    EXPECT_EQ(form->isVisible(), !c.closes);
+    // Closing ends the banner rotation's list with the window.
+    EXPECT_EQ(form->bannerList == nullptr, c.closes);
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.map"}), c.saved ? QStringList({c.saveAs}) : QStringList());
+    if (c.saved) {
+        EXPECT_EQ(fileBytes(path), twoShapesFile);
+    }
+    EXPECT_EQ(ErrorRecorder::messages(), c.error ? QStringList({c.error}) : QStringList());
 }
 
-TEST_F(MapCommandsTest, ClosingTheQuestionBoxKeepsTheWindowOpen)
-{
-    addTwoShapes();
-    closeConfirm();
-    form->close();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_NE(form->bannerList, nullptr);
-}
-
-TEST_F(MapCommandsTest, YesSavesAndClosesAndACancelledSaveClosesToo)
-{
-    addTwoShapes();
-    const QString path = folder.filePath("at-close.map");
-    answerConfirm("yes");
-    answerFileDialog(path);
-    form->close();
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(fileBytes(path).startsWith("POLY roof top;!;"));
-
-    form->show();
-    form->shapes.clear();
-    form->mapModified = true;
-    answerConfirm("yes");
-    answerFileDialog({});
-    form->close();
-    EXPECT_FALSE(form->isVisible());
-}
-
-TEST_F(MapCommandsTest, AFailedSaveAtClosingKeepsTheWindowOpen)
-{
-    addTwoShapes();
-    answerConfirm("yes");
-    answerFileDialog("/proc/self/x.map");
-    form->close();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Cannot create file /proc/self/x.map"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseQuery,
+    testing::Combine(testing::Values(CloseCase{"NotModified", false, nullptr, nullptr, true, false, nullptr},
+                                     CloseCase{"No", true, "no", nullptr, true, false, nullptr},
+                                     CloseCase{"QuestionClosed", true, "close", nullptr, false, false, nullptr},
+                                     CloseCase{"YesAndSaved", true, "yes", "at-close.map", true, true, nullptr},
+                                     CloseCase{"YesAndSaveCancelled", true, "yes", "", true, false, nullptr},
+                                     CloseCase{"YesAndSaveFailed", true, "yes", "/proc/self/x.map", false, false,
+                                               "Cannot create file /proc/self/x.map"}),
+                     testing::Values(Closing{"ByExit", [](TForm1* form) { form->Exit1->trigger(); }},
+                                     Closing{"ByClose", [](TForm1* form) { form->close(); }})),
+    [](const testing::TestParamInfo<CloseQuery::ParamType>& info) {
+        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
 
 } // namespace

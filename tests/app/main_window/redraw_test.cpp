@@ -29,17 +29,6 @@ protected:
         windows->foptions->lc->setColour(colourFromRef(255));
     }
 
-    QRgb pixel(int x, int y) const { return form->pic->bitmap().image().pixel(x, y); }
-
-    bool redNear(int x, int y) const
-    {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (pixel(x + dx, y + dy) == red)
-                    return true;
-        return false;
-    }
-
     void add(const char* entry, const char* line) { form->shapes.append(entry, line); }
 };
 
@@ -53,25 +42,25 @@ TEST_F(RedrawTest, DrawsEachKindsEdgesAndLeavesTheInsideAlone)
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 
     // Rectangle: all four edges, nothing inside.
-    EXPECT_EQ(pixel(10, 30), red);
-    EXPECT_EQ(pixel(50, 30), red);
-    EXPECT_EQ(pixel(30, 20), red);
-    EXPECT_EQ(pixel(30, 40), red);
-    EXPECT_EQ(pixel(30, 30), white);
+    EXPECT_EQ(displayPixel(10, 30), red);
+    EXPECT_EQ(displayPixel(50, 30), red);
+    EXPECT_EQ(displayPixel(30, 20), red);
+    EXPECT_EQ(displayPixel(30, 40), red);
+    EXPECT_EQ(displayPixel(30, 30), white);
     // Polygon: two sides and the closing edge back to the first point.
-    EXPECT_EQ(pixel(90, 10), red);
-    EXPECT_EQ(pixel(110, 30), red);
-    EXPECT_EQ(pixel(90, 30), red);
-    EXPECT_EQ(pixel(105, 20), white);
+    EXPECT_EQ(displayPixel(90, 10), red);
+    EXPECT_EQ(displayPixel(110, 30), red);
+    EXPECT_EQ(displayPixel(90, 30), red);
+    EXPECT_EQ(displayPixel(105, 20), white);
     // Circle: a hollow outline of its radius.
-    EXPECT_TRUE(redNear(45, 75));
-    EXPECT_TRUE(redNear(75, 75));
-    EXPECT_TRUE(redNear(60, 60));
-    EXPECT_EQ(pixel(60, 75), white);
-    EXPECT_EQ(pixel(52, 75), white);
+    EXPECT_TRUE(displayHasNear(45, 75, red));
+    EXPECT_TRUE(displayHasNear(75, 75, red));
+    EXPECT_TRUE(displayHasNear(60, 60, red));
+    EXPECT_EQ(displayPixel(60, 75), white);
+    EXPECT_EQ(displayPixel(52, 75), white);
     // An unknown kind is not drawn.
-    EXPECT_EQ(pixel(10, 80), white);
-    EXPECT_EQ(pixel(30, 80), white);
+    EXPECT_EQ(displayPixel(10, 80), white);
+    EXPECT_EQ(displayPixel(30, 80), white);
     // The clean copy is never drawn on.
     EXPECT_EQ(form->imageCopy->pixel(10, 30), white);
 }
@@ -89,9 +78,9 @@ TEST_F(RedrawTest, AMalformedLineStopsTheRedrawAtThatShape)
     form->dragX = 110;
     form->dragY = 20;
     EXPECT_THROW(form->RedrawAreas(0, 0), std::exception);
-    EXPECT_EQ(pixel(10, 20), red);
-    EXPECT_EQ(pixel(60, 75), white);
-    EXPECT_EQ(pixel(90, 20), white);
+    EXPECT_EQ(displayPixel(10, 20), red);
+    EXPECT_EQ(displayPixel(60, 75), white);
+    EXPECT_EQ(displayPixel(90, 20), white);
     EXPECT_EQ(form->movedLine, "before");
 }
 
@@ -112,9 +101,9 @@ TEST_F(RedrawTest, OnlyTheSelectedShapeMovesAndMovedLineDescribesIt)
     form->obj->setCurrentRow(1);
     form->RedrawAreas(5, -5);
     EXPECT_EQ(form->movedLine, "<area shape=\"rect\" coords=\"35,45,55,65\" href=\"c\" target=\"d\">");
-    EXPECT_EQ(pixel(15, 10), red);
-    EXPECT_EQ(pixel(45, 45), red);
-    EXPECT_EQ(pixel(45, 40), white);
+    EXPECT_EQ(displayPixel(15, 10), red);
+    EXPECT_EQ(displayPixel(45, 45), red);
+    EXPECT_EQ(displayPixel(45, 40), white);
     EXPECT_EQ(form->shapes.line(1), "<area shape=\"rect\" coords=\"40,40,60,60\" href=\"c\" target=\"d\">");
 }
 
@@ -147,12 +136,12 @@ TEST_F(RedrawTest, TheRubberBandIsDrawnLastWithoutOffsets)
     form->dragX = 70;
     form->dragY = 30;
     form->RedrawAreas(40, 40);
-    EXPECT_TRUE(redNear(60, 30));
-    EXPECT_TRUE(redNear(40, 50));
-    EXPECT_EQ(pixel(60, 50), white);
+    EXPECT_TRUE(displayHasNear(60, 30, red));
+    EXPECT_TRUE(displayHasNear(40, 50, red));
+    EXPECT_EQ(displayPixel(60, 50), white);
     form->circleDragging = false;
     form->RedrawAreas(0, 0);
-    EXPECT_EQ(pixel(60, 30), white);
+    EXPECT_EQ(displayPixel(60, 30), white);
 }
 
 TEST_F(RedrawTest, WithoutAnImageNothingIsDrawnAndNothingFails)
@@ -173,8 +162,8 @@ TEST_F(RedrawTest, EveryRedrawStartsFromTheCleanCopyInTheSameMemory)
     const uchar* memory = form->pic->bitmap().image().constBits();
     form->RedrawAreas(-50, 0);
     EXPECT_EQ(form->pic->bitmap().image().constBits(), memory);
-    EXPECT_EQ(pixel(10, 15), white);
-    EXPECT_EQ(pixel(60, 15), red);
+    EXPECT_EQ(displayPixel(10, 15), white);
+    EXPECT_EQ(displayPixel(60, 15), red);
 }
 
 } // namespace

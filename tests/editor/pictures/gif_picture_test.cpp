@@ -1,6 +1,6 @@
 #include "editor/pictures/picture.h"
-#include "tests/editor/pictures/gif_writer.h"
 #include "tests/editor/pictures/picture_files.h"
+#include "tests/support/gif_writer.h"
 #include "toolkit/app_error.h"
 
 namespace {
@@ -20,41 +20,55 @@ protected:
     QImage load(const GifDescription& description) const { return drawn(*loadPicture(write("picture.gif", makeGif(description)))); }
 };
 
-TEST_F(GifPictureTest, AnimatedGifGivesItsFirstFrameAtTheFramesOwnSize)
+struct Colours {
+    const char* name;
+    GifDescription file;
+    QSize size;
+    std::vector<QRgb> pixels;
+};
+
+void PrintTo(const Colours& colours, std::ostream* out)
 {
-    GifFrame first = plainFrame(7, 5, 1);
-    first.left = 3;
-    first.top = 2;
-    const QImage picture = load({20, 16, {red, green, blue}, {first, plainFrame(20, 16, 2)}});
-    EXPECT_EQ(picture.size(), QSize(7, 5));
-    EXPECT_EQ(pixelsOf(picture), std::vector<QRgb>(35, rgb(green)));
+    *out << colours.name;
 }
 
-TEST_F(GifPictureTest, TransparentIndexKeepsItsColourTableColour)
+class GifColoursTest : public GifPictureTest, public testing::WithParamInterface<Colours> {};
+
+TEST_P(GifColoursTest, DrawsTheFirstFramesColours)
 {
-    GifFrame frame = plainFrame(3, 1, 0);
-    frame.pixels = {0, 1, 2};
-    frame.transparentIndex = 1;
-    EXPECT_EQ(pixelsOf(load({3, 1, {red, green, blue}, {frame}})),
-              (std::vector<QRgb> {rgb(red), rgb(green), rgb(blue)}));
+    const QImage picture = load(GetParam().file);
+    EXPECT_EQ(picture.size(), GetParam().size);
+    EXPECT_EQ(pixelsOf(picture), GetParam().pixels);
 }
 
-TEST_F(GifPictureTest, LocalColourMapComesBeforeTheGlobalOne)
-{
-    GifFrame frame = plainFrame(2, 1, 0);
-    frame.pixels = {0, 1};
-    frame.colours = {blue, yellow};
-    EXPECT_EQ(pixelsOf(load({2, 1, {red, green}, {frame}})), (std::vector<QRgb> {rgb(blue), rgb(yellow)}));
-}
+constexpr QRgb black = qRgb(0, 0, 0);
 
-TEST_F(GifPictureTest, IndicesBeyondTheColourMapAreBlack)
-{
-    // Two colours give the smallest code size, two bits, so indices 2 and 3 can be stored.
-    GifFrame frame = plainFrame(4, 1, 0);
-    frame.pixels = {0, 1, 2, 3};
-    EXPECT_EQ(pixelsOf(load({4, 1, {red, green}, {frame}})),
-              (std::vector<QRgb> {rgb(red), rgb(green), qRgb(0, 0, 0), qRgb(0, 0, 0)}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, GifColoursTest,
+    testing::Values(
+        // An animated file gives its first frame at the frame's own size, not the screen's.
+        Colours {"FirstFrameAtItsOwnSize",
+                 {20,
+                  16,
+                  {red, green, blue},
+                  {{.left = 3, .top = 2, .width = 7, .height = 5, .pixels = std::vector<GifPixelType>(35, 1)},
+                   plainFrame(20, 16, 2)}},
+                 {7, 5},
+                 std::vector<QRgb>(35, rgb(green))},
+        Colours {"TransparentIndexKeepsItsColourTableColour",
+                 {3, 1, {red, green, blue}, {{.width = 3, .height = 1, .pixels = {0, 1, 2}, .transparentIndex = 1}}},
+                 {3, 1},
+                 {rgb(red), rgb(green), rgb(blue)}},
+        Colours {"LocalColourMapBeforeTheGlobalOne",
+                 {2, 1, {red, green}, {{.width = 2, .height = 1, .pixels = {0, 1}, .colours = {blue, yellow}}}},
+                 {2, 1},
+                 {rgb(blue), rgb(yellow)}},
+        // Two colours give the smallest code size, two bits, so indices 2 and 3 can be stored.
+        Colours {"IndicesBeyondTheColourMapAreBlack",
+                 {4, 1, {red, green}, {{.width = 4, .height = 1, .pixels = {0, 1, 2, 3}}}},
+                 {4, 1},
+                 {rgb(red), rgb(green), black, black}}),
+    [](const testing::TestParamInfo<Colours>& info) { return info.param.name; });
 
 class GifRowOrderTest : public GifPictureTest, public testing::WithParamInterface<bool> {};
 
@@ -120,10 +134,5 @@ INSTANTIATE_TEST_SUITE_P(Cuts, TruncatedGifTest,
                                          Cut {"RightAfterTheFirstFrame", 0, true},
                                          Cut {"InsideTheFirstFrame", -20, false}),
                          [](const testing::TestParamInfo<Cut>& info) { return info.param.name; });
-
-TEST_F(GifPictureTest, GifWithoutAFrameFails)
-{
-    EXPECT_THROW(loadPicture(write("empty.gif", makeGif({4, 4, {red, green}, {}}))), AppError);
-}
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "editor/pictures/picture.h"
 #include "tests/editor/pictures/jpeg_writer.h"
 #include "tests/editor/pictures/picture_files.h"
-#include "toolkit/app_error.h"
+#include "tests/support/error_of.h"
 
 #include <QFile>
 
@@ -140,12 +140,7 @@ TEST_P(DamagedJpegTest, LoadsFromTheHeaderAndFailsWhenDrawnLeavingTheBitmapWhite
     // Whatever the bitmap held, a failed decode leaves it white.
     QImage bitmap(picture->size(), QImage::Format_RGB32);
     bitmap.fill(qRgb(1, 2, 3));
-    try {
-        picture->drawInto(bitmap);
-        FAIL() << "drawn without an error";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.what(), "JPEG error #" + std::to_string(GetParam().error));
-    }
+    EXPECT_EQ(errorOf([&] { picture->drawInto(bitmap); }), "JPEG error #" + std::to_string(GetParam().error));
     EXPECT_EQ(pixelsOf(bitmap), pixelsOf(whiteBitmap(picture->size())));
 }
 
@@ -170,12 +165,8 @@ TEST_F(JpegPictureTest, FileCutShortIsDrawnAsFarAsItGoes)
 
 TEST_F(JpegPictureTest, NotAJpegFailsToLoadWithTheDecodersError)
 {
-    try {
-        loadPicture(write("text.jpg", "just some text\n"));
-        FAIL() << "loaded";
-    } catch (const AppError& error) {
-        EXPECT_EQ(error.what(), "JPEG error #" + std::to_string(JERR_NO_SOI));
-    }
+    EXPECT_EQ(errorOf([this] { loadPicture(write("text.jpg", "just some text\n")); }),
+              "JPEG error #" + std::to_string(JERR_NO_SOI));
 }
 
 TEST_F(JpegPictureTest, DrawsAgainAfterItsFileIsGone)

@@ -1,6 +1,6 @@
 #include "editor/pictures/picture.h"
-#include "tests/editor/pictures/gif_writer.h"
 #include "tests/editor/pictures/picture_files.h"
+#include "tests/support/gif_writer.h"
 #include "toolkit/app_error.h"
 
 #include <QBuffer>
@@ -9,36 +9,17 @@
 
 namespace {
 
-class LoadPictureTest : public PictureFilesTest {
-protected:
-    const std::string gif = makeGif({3, 2, {{1, 2, 3}, {4, 5, 6}}, {plainFrame(3, 2, 1)}});
-};
+using LoadPictureTest = PictureFilesTest;
+
+std::string goodGif()
+{
+    return makeGif({3, 2, {{1, 2, 3}, {4, 5, 6}}, {plainFrame(3, 2, 1)}});
+}
 
 TEST_F(LoadPictureTest, NameThatIsOnlyTheExtensionLoads)
 {
-    EXPECT_EQ(loadPicture(write(".gif", gif))->size(), QSize(3, 2));
-    EXPECT_EQ(loadPicture(write("upper.GIF", gif))->size(), QSize(3, 2));
-}
-
-TEST_F(LoadPictureTest, GoodPictureUnderANameWithoutAReaderFails)
-{
-    ASSERT_TRUE(QDir(QString::fromStdString(pathOf(""))).mkdir("folder.gif"));
-    for (const char* name : {"picture", "picture.", "picture.png", "picture.gif.txt", "folder.gif/picture"})
-        EXPECT_THROW(loadPicture(write(name, gif)), AppError) << name;
-}
-
-TEST_F(LoadPictureTest, FileThatCannotBeReadFails)
-{
-    ASSERT_TRUE(QDir(QString::fromStdString(pathOf(""))).mkdir("folder.gif"));
-    EXPECT_THROW(loadPicture(pathOf("missing.gif")), AppError);
-    EXPECT_THROW(loadPicture(pathOf("folder.gif")), AppError);
-}
-
-TEST_F(LoadPictureTest, DataTheReaderRejectsFails)
-{
-    for (const char* name : {"text.gif", "text.jpg", "text.bmp", "text.ico", "text.wmf", "text.emf"})
-        EXPECT_THROW(loadPicture(write(name, "This is a text file, not a picture.\n")), AppError) << name;
-    EXPECT_THROW(loadPicture(write("empty.gif", "")), AppError);
+    for (const char* name : {".gif", "upper.GIF"})
+        EXPECT_EQ(loadPicture(write(name, goodGif()))->size(), QSize(3, 2)) << name;
 }
 
 std::string encoded(const QImage& image, const char* format)
@@ -94,9 +75,57 @@ TEST_F(LoadPictureTest, IconGivesItsFirstImage)
     EXPECT_EQ(pixelsOf(drawn(*picture)), pixelsOf(first));
 }
 
-TEST_F(LoadPictureTest, BitmapReaderTakesNoOtherFormat)
+std::string text()
 {
-    EXPECT_THROW(loadPicture(write("png.bmp", encoded(corners(), "png"))), AppError);
+    return "This is a text file, not a picture.\n";
 }
+
+struct Refused {
+    const char* name;
+    const char* fileName;
+    // Nothing is written when null.
+    std::string (*bytes)();
+};
+
+void PrintTo(const Refused& refused, std::ostream* out)
+{
+    *out << refused.name;
+}
+
+class RefusedPictureTest : public PictureFilesTest, public testing::WithParamInterface<Refused> {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir(QString::fromStdString(pathOf(""))).mkdir("folder.gif")); }
+};
+
+TEST_P(RefusedPictureTest, FailsToLoad)
+{
+    const Refused& refused = GetParam();
+    const std::string path = refused.bytes ? write(refused.fileName, refused.bytes()) : pathOf(refused.fileName);
+    EXPECT_THROW(loadPicture(path), AppError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedPictureTest,
+    testing::Values(
+        // A good picture under a name no reader is chosen by.
+        Refused {"NoExtension", "picture", goodGif},
+        Refused {"EmptyExtension", "picture.", goodGif},
+        Refused {"ExtensionWithoutAReader", "picture.png", goodGif},
+        Refused {"ReaderExtensionNotLast", "picture.gif.txt", goodGif},
+        Refused {"InAFolderNamedLikeAPicture", "folder.gif/picture", goodGif},
+        // Files that cannot be read.
+        Refused {"Missing", "missing.gif", nullptr},
+        Refused {"Folder", "folder.gif", nullptr},
+        // Data each reader rejects.
+        Refused {"TextAsGif", "text.gif", text},
+        Refused {"TextAsJpeg", "text.jpg", text},
+        Refused {"TextAsBitmap", "text.bmp", text},
+        Refused {"TextAsIcon", "text.ico", text},
+        Refused {"TextAsWmf", "text.wmf", text},
+        Refused {"TextAsEmf", "text.emf", text},
+        Refused {"EmptyGif", "empty.gif", [] { return std::string(); }},
+        Refused {"GifWithoutAFrame", "empty.gif", [] { return makeGif({4, 4, {{255, 0, 0}, {0, 255, 0}}, {}}); }},
+        Refused {"PngAsBitmap", "png.bmp", [] { return encoded(corners(), "png"); }}),
+    [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "editor/pictures/picture.h"
-#include "tests/editor/pictures/gif_writer.h"
 #include "tests/editor/pictures/jpeg_writer.h"
 #include "tests/editor/pictures/picture_files.h"
+#include "tests/support/gif_writer.h"
 #include "toolkit/app_error.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "tests/editor/pictures/gif_writer.h"
+#include "tests/support/gif_writer.h"
 
 #include <algorithm>
 #include <memory>
@@ -58,9 +58,10 @@ void check(int result)
 
 void putFrame(GifFileType* gif, const GifFrame& frame)
 {
-    if (frame.transparentIndex != NO_TRANSPARENT_COLOR) {
+    if (frame.transparentIndex != NO_TRANSPARENT_COLOR || frame.delay != 0) {
         GraphicsControlBlock control {};
         control.TransparentColor = frame.transparentIndex;
+        control.DelayTime = frame.delay;
         GifByteType extension[4];
         const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
         check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, length, extension));
@@ -110,4 +111,14 @@ GifFrame plainFrame(int width, int height, GifPixelType index)
     frame.height = height;
     frame.pixels.assign(static_cast<std::size_t>(width * height), index);
     return frame;
+}
+
+std::string tinyAnimatedGif(const std::vector<int>& delays)
+{
+    GifDescription description {1, 1, {{0, 0, 0}, {255, 255, 255}}, {}};
+    for (const int delay : delays) {
+        description.frames.push_back(plainFrame(1, 1, 0));
+        description.frames.back().delay = delay;
+    }
+    return makeGif(description);
 }
