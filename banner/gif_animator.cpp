@@ -1,9 +1,8 @@
 #include "banner/gif_animator.h"
 
 #include "toolkit/app_error.h"
+#include "toolkit/file_io.h"
 
-#include <QFile>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,26 +19,49 @@ GifAnimator::GifAnimator(QWidget* parent) : QWidget(parent)
     connect(&frameTimer_, &QTimer::timeout, this, &GifAnimator::showNextFrame);
 }
 
-void GifAnimator::loadFromFile(const QString& path)
+void GifAnimator::loadFromFile(const std::string& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError("Cannot open file " + path.toStdString());
+    loadFromBytes(readWholeFile(path));
+}
+
+void GifAnimator::loadFromBytes(const std::string& bytes)
+{
     frameTimer_.stop();
-    frames_.clear();
-    delays_.clear();
+    timeline_ = {};
+    reader_.reset();
+    buffer_.reset();
+    frame_ = {};
+    decodedIndex_ = -1;
     frameIndex_ = 0;
     update();
 
-    QImageReader reader(&file, "gif");
-    QImage frame;
-    while (reader.read(&frame)) {
-        frames_.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        delays_.push_back(std::clamp(reader.nextImageDelay(), shortestDelay, longestDelay));
+    GifTimeline timeline = readGifTimeline(bytes, limits);
+    bytes_ = QByteArray::fromStdString(bytes);
+    timeline_ = std::move(timeline);
+    if (!decodeFrame(0)) {
+        timeline_ = {};
+        throw AppError("Invalid GIF image");
     }
-    if (frames_.empty())
-        throw AppError("Invalid GIF image: " + path.toStdString());
     scheduleNextFrame();
+}
+
+bool GifAnimator::decodeFrame(int index)
+{
+    if (index < decodedIndex_ || !reader_) {
+        buffer_ = std::make_unique<QBuffer>(&bytes_);
+        buffer_->open(QIODevice::ReadOnly);
+        reader_ = std::make_unique<QImageReader>(buffer_.get(), "gif");
+        decodedIndex_ = -1;
+    }
+    while (decodedIndex_ < index) {
+        QImage next;
+        if (!reader_->read(&next))
+            return false;
+        ++decodedIndex_;
+        if (decodedIndex_ == index)
+            frame_ = next.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return true;
 }
 
 void GifAnimator::setAnimate(bool on)
@@ -53,39 +75,50 @@ void GifAnimator::setAnimate(bool on)
 
 void GifAnimator::setFrameIndex(int index)
 {
-    if (index < 0 || index >= frameCount())
+    if (index < 0 || index >= frameCount() || !decodeFrame(index))
         return;
     frameIndex_ = index;
     update();
     scheduleNextFrame();
 }
 
+int GifAnimator::frameDelay(int index) const
+{
+    return std::clamp(timeline_.delays.at(static_cast<std::size_t>(index)), shortestDelay, longestDelay);
+}
+
 QSize GifAnimator::pictureSize() const
 {
-    return frames_.empty() ? QSize() : frames_.front().size();
+    return frameCount() == 0 ? QSize() : QSize(timeline_.width, timeline_.height);
 }
 
 void GifAnimator::scheduleNextFrame()
 {
     frameTimer_.stop();
-    if (animate_ && frames_.size() > 1)
-        frameTimer_.start(delays_[static_cast<std::size_t>(frameIndex_)]);
+    if (animate_ && frameCount() > 1)
+        frameTimer_.start(frameDelay(frameIndex_));
 }
 
 void GifAnimator::showNextFrame()
 {
-    frameIndex_ = (frameIndex_ + 1) % frameCount();
+    // A frame that cannot be decoded ends the round: the banner starts again from its first.
+    int next = (frameIndex_ + 1) % frameCount();
+    if (!decodeFrame(next)) {
+        next = 0;
+        if (!decodeFrame(next))
+            return;
+    }
+    frameIndex_ = next;
     update();
     scheduleNextFrame();
 }
 
 void GifAnimator::paintEvent(QPaintEvent*)
 {
-    if (frames_.empty())
+    if (frame_.isNull())
         return;
-    const QImage& frame = frames_[static_cast<std::size_t>(frameIndex_)];
     QPainter painter(this);
-    painter.drawImage((width() - frame.width()) / 2, (height() - frame.height()) / 2, frame);
+    painter.drawImage((width() - frame_.width()) / 2, (height() - frame_.height()) / 2, frame_);
 }
 
 void GifAnimator::mouseReleaseEvent(QMouseEvent* event)

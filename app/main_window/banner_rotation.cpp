@@ -41,7 +41,7 @@ void TForm1::timbannerTimer()
         if (isUsableBannerName(banner.fileName) && bannerFileExists(folder, banner.fileName)) {
             ban->setAnimate(false);
             ban->setFrameIndex(0);
-            ban->loadFromFile(QString::fromStdString(folder + banner.fileName));
+            ban->loadFromFile(folder + banner.fileName);
             ban->setAnimate(true);
             bannerFile = banner.fileName;
             bannerDest = banner.destinationUrl;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -224,7 +225,9 @@ void TForm1::buildBannerStrip()
     auto* fill = new QVBoxLayout(Panel2);
     fill->setContentsMargins(1, 1, 1, 1);
     fill->addWidget(ban);
-    ban->loadFromFile(":/banner/zvban2.gif");
+    QFile builtInBanner(":/banner/zvban2.gif");
+    builtInBanner.open(QIODevice::ReadOnly);
+    ban->loadFromBytes(builtInBanner.readAll().toStdString());
     ban->setAnimate(true);
 }
 

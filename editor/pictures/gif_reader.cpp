@@ -2,12 +2,10 @@
 
 #include "editor/pictures/picture_limits.h"
 #include "toolkit/app_error.h"
-
-#include <gif_lib.h>
+#include "toolkit/gif_in_memory.h"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <span>
 #include <vector>
 
@@ -17,56 +15,25 @@
 
 namespace {
 
-struct MemorySource {
-    const std::string& bytes;
-    std::size_t offset = 0;
-};
-
-int readFromMemory(GifFileType* gif, GifByteType* buffer, int wanted)
-{
-    auto& source = *static_cast<MemorySource*>(gif->UserData);
-    const std::size_t count =
-        std::min(static_cast<std::size_t>(std::max(wanted, 0)), source.bytes.size() - source.offset);
-    std::memcpy(buffer, source.bytes.data() + source.offset, count);
-    source.offset += count;
-    return static_cast<int>(count);
-}
-
-struct CloseGif {
-    void operator()(GifFileType* gif) const
-    {
-        int error = 0;
-        DGifCloseFile(gif, &error);
-    }
-};
-
-[[noreturn]] void fail(int error)
-{
-    const char* text = GifErrorString(error);
-    throw AppError(text ? text : "Unreadable GIF file");
-}
-
 // Skips the extensions in front of the first frame and reads its descriptor.
 void readFirstDescriptor(GifFileType* gif)
 {
     for (;;) {
         GifRecordType record = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif, &record) == GIF_ERROR)
-            fail(gif->Error);
+            failGif(gif->Error);
         if (record == TERMINATE_RECORD_TYPE)
             throw AppError("The GIF file holds no picture");
         if (record == IMAGE_DESC_RECORD_TYPE) {
             if (DGifGetImageDesc(gif) == GIF_ERROR)
-                fail(gif->Error);
+                failGif(gif->Error);
             return;
         }
         int code = 0;
         GifByteType* block = nullptr;
         if (DGifGetExtension(gif, &code, &block) == GIF_ERROR)
-            fail(gif->Error);
-        while (block)
-            if (DGifGetExtensionNext(gif, &block) == GIF_ERROR)
-                fail(gif->Error);
+            failGif(gif->Error);
+        skipExtensionBlocks(gif, block);
     }
 }
 
@@ -103,7 +70,7 @@ QImage readFrame(GifFileType* gif)
     for (const Pass& pass : passes)
         for (int y = pass.firstRow; y < frame.Height; y += pass.step) {
             if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR)
-                fail(gif->Error);
+                failGif(gif->Error);
             std::ranges::transform(line, reinterpret_cast<QRgb*>(image.scanLine(y)),
                                    [&palette](GifPixelType index) { return palette[index]; });
         }
@@ -114,11 +81,7 @@ QImage readFrame(GifFileType* gif)
 
 QImage readGifFirstFrame(const std::string& bytes)
 {
-    MemorySource source{bytes};
-    int error = 0;
-    const std::unique_ptr<GifFileType, CloseGif> gif(DGifOpen(&source, readFromMemory, &error));
-    if (!gif)
-        fail(error);
+    const GifInMemory gif(bytes);
     readFirstDescriptor(gif.get());
     return readFrame(gif.get());
 }

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
+
 namespace {
 
 class RotationTest : public ProgramTest {
@@ -60,6 +62,16 @@ TEST_F(RotationTest, ListsThatOfferNothingUsableChangeNothing)
         EXPECT_TRUE(form->timbanner->isActive());
     }
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
+}
+
+TEST_F(RotationTest, APictureWhoseNameIsNoUtf8IsShown)
+{
+    const std::string name = "c\xe9.gif";
+    std::ofstream(form->places.folder.toStdString() + name, std::ios::binary) << tinyAnimatedGif({10, 10, 10});
+    writeBytes("bancfg.dat", QByteArray::fromStdString(name + ";http://x/c.gif;http://d.test\r\n"));
+    tick();
+    EXPECT_EQ(form->bannerFile, name);
+    EXPECT_EQ(form->ban->frameCount(), 3);
 }
 
 TEST_F(RotationTest, AUsableLineWithItsPictureIsShownFromItsFirstFrameOnEveryTick)
