@@ -1,12 +1,14 @@
 #include "toolkit/page_scroller.h"
 
-#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 constexpr int scrollStep = 40;
+constexpr int arrowWidth = 12;
 }
 
 PageScroller::PageScroller(QWidget* parent) : QWidget(parent)
@@ -27,20 +29,11 @@ PageScroller::PageScroller(QWidget* parent) : QWidget(parent)
     forward_->setAutoRepeat(true);
     for (QToolButton* button : {back_, forward_}) {
         button->setAutoRaise(true);
-        button->setFixedWidth(12);
-        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         button->setFocusPolicy(Qt::NoFocus);
     }
     connect(back_, &QToolButton::clicked, this, [this] { scrollBy(-scrollStep); });
     connect(forward_, &QToolButton::clicked, this, [this] { scrollBy(scrollStep); });
     connect(view_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateButtons(); });
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(back_);
-    layout->addWidget(view_, 1);
-    layout->addWidget(forward_);
     updateButtons();
 }
 
@@ -74,6 +67,12 @@ void PageScroller::updateButtons()
     // Compared with the whole strip, so that showing the arrows cannot itself call for them.
     const QWidget* control = view_->widget();
     const bool scrollable = control && control->width() > width();
+    // Placed by hand from the present size: a layout would place them only after this resize,
+    // leaving an arrow outside a window that was just made narrower.
+    const int arrows = scrollable ? arrowWidth : 0;
+    back_->setGeometry(0, 0, arrowWidth, height());
+    forward_->setGeometry(width() - arrowWidth, 0, arrowWidth, height());
+    view_->setGeometry(arrows, 0, std::max(width() - 2 * arrows, 0), height());
     back_->setVisible(scrollable);
     forward_->setVisible(scrollable);
     back_->setEnabled(bar->value() > bar->minimum());
