@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // A label that reports a click, for the home page link.
@@ -63,7 +65,9 @@ Tfabout::Tfabout(QString homePageUrl, QString linkOpener)
     blue.setColor(QPalette::WindowText, Qt::blue);
     Label3->setPalette(blue);
     Label3->setCursor(Qt::PointingHandCursor);
-    Label3->setGeometry(16, 104, 169, 16);
+    // As wide as the address, moved left as far as it must be, so that the whole address shows.
+    const int linkWidth = std::min(Label3->sizeHint().width(), width());
+    Label3->setGeometry(std::min(16, width() - linkWidth), 104, linkWidth, 16);
     link->clicked = [this] { Label3Click(); };
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);

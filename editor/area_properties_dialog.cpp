@@ -64,6 +64,14 @@ Tfprop::Tfprop()
     nam->setFocus();
 }
 
+void Tfprop::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // A dialog that was never moved is centred again at every showing; this one reopens
+    // wherever the user left it.
+    move(pos());
+}
+
 void Tfprop::BitBtn1Click()
 {
     accept();

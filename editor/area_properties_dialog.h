@@ -25,4 +25,7 @@ public:
     QComboBox* target = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 };

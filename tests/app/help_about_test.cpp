@@ -86,3 +86,18 @@ TEST_F(HelpAboutTest, EscClosesTheAboutBoxWhenReleased)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AboutBoxTest, TheLinkShowsTheWholeAddressInsideTheBox)
+{
+    for (const QString address : {"http://www.zelvorn.example", "http://a.test"}) {
+        SCOPED_TRACE(address.toStdString());
+        Tfabout about(address, "true");
+        EXPECT_EQ(about.Label3->text(), address);
+        EXPECT_GE(about.Label3->width(), about.Label3->sizeHint().width());
+        EXPECT_LE(about.Label3->geometry().right(), about.width() - 1);
+    }
+}
+
+} // namespace
