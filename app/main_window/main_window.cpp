@@ -8,6 +8,8 @@
 #include "toolkit/pane_splitter.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QToolButton>
 #include <QListWidget>
 #include <QMenu>
@@ -41,6 +43,11 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces))
 
     shapes.setListener([this](ShapePair::Change change, int index) { showShapeChange(change, index); });
     connectHandlers();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!commitSessionData(manager.allowsInteraction()))
+            manager.cancel();
+        manager.release();
+    });
     FormCreate();
 }
 

@@ -54,6 +54,9 @@ public:
     void Splitter1CanResize(int& newSize, bool& accept);
     void Exit1Click();
     void FormClose();
+    // The desktop session is ending: unsaved shapes are offered for saving as by the close
+    // box, when the session manager lets the program ask. False asks it to stay.
+    bool commitSessionData(bool mayAsk);
 
     // Drawing options (drawing_options.cpp), the settings store and the Options dialog
     // (options_commands.cpp)
@@ -192,6 +195,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Runs the close query; false keeps the program open.
+    bool closeQueryAllows();
 
 private:
     // Layout (layout.cpp)

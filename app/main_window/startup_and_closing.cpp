@@ -42,7 +42,7 @@ void TForm1::Exit1Click()
     close();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+bool TForm1::closeQueryAllows()
 {
     bool canClose = true;
     bool asked = false;
@@ -51,12 +51,23 @@ void TForm1::closeEvent(QCloseEvent* event)
         asked = true;
     });
     // A close query ended by an error keeps the window open.
-    if (!asked || !canClose) {
+    return asked && canClose;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!closeQueryAllows()) {
         event->ignore();
         return;
     }
     FormClose();
     event->accept();
+}
+
+bool TForm1::commitSessionData(bool mayAsk)
+{
+    // Without leave to ask, nothing is saved and nothing saved is touched.
+    return !mayAsk || closeQueryAllows();
 }
 
 void TForm1::FormClose()
