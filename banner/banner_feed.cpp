@@ -8,13 +8,34 @@
 #include <system_error>
 #include <thread>
 
-void thbanner::start(thbanner feed)
+bool BannerFeedRun::stopAndWait(std::chrono::milliseconds longest)
 {
+    stop();
+    std::unique_lock lock(mutex_);
+    return done_.wait_for(lock, longest, [this] { return finished_; });
+}
+
+void BannerFeedRun::finished()
+{
+    const std::lock_guard lock(mutex_);
+    finished_ = true;
+    done_.notify_all();
+}
+
+std::shared_ptr<BannerFeedRun> thbanner::start(thbanner feed)
+{
+    auto run = std::make_shared<BannerFeedRun>();
+    feed.limits.stop = &run->stopRequested();
     try {
-        std::thread([feed = std::move(feed)] { feed.Execute(); }).detach();
+        std::thread([feed = std::move(feed), run] {
+            feed.Execute();
+            run->finished();
+        }).detach();
     } catch (const std::system_error&) {
         // Without a thread there is simply no download in this run.
+        return nullptr;
     }
+    return run;
 }
 
 void thbanner::Execute() const noexcept
@@ -27,9 +48,13 @@ void thbanner::Execute() const noexcept
             if (!isUsableBannerName(fields.fileName) || bannerFileExists(folder, fields.fileName))
                 continue;
             // Written whole or not at all, so the rotation never shows half a picture.
-            replaceFile(folder + fields.fileName, httpGet(fields.downloadUrl, limits));
+            std::string picture = httpGet(fields.downloadUrl, limits);
+            if (stopped())
+                return;
+            replaceFile(folder + fields.fileName, picture);
         }
-        replaceFile(folder + bannerListFileName, writeLinesCrLf(list));
+        if (!stopped())
+            replaceFile(folder + bannerListFileName, writeLinesCrLf(list));
     } catch (...) {
         // Nothing is reported: the next run tries again.
     }

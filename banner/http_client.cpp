@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <climits>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -128,32 +130,88 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-// Waits until the socket is ready; silence for the whole time-out abandons the request.
-void waitFor(int fd, short events, int timeoutMs)
-{
-    pollfd entry{fd, events, 0};
-    int ready = 0;
-    while ((ready = ::poll(&entry, 1, timeoutMs)) < 0 && errno == EINTR) {
+using Clock = std::chrono::steady_clock;
+
+// The limits of one request as it runs: silence for the time-out, the deadline of the whole
+// request, and the stop flag, all checked while waiting.
+class Patience {
+public:
+    explicit Patience(const HttpLimits& limits) : limits_(limits), deadline_(Clock::now() + limits.total) {}
+
+    // How long the next wait may last, at most one slice so that the stop flag is seen soon.
+    // Fails when the request was stopped or its time is up.
+    std::chrono::milliseconds nextSlice(Clock::time_point silentSince) const
+    {
+        if (limits_.stop && limits_.stop->load())
+            throw AppError("The request was stopped");
+        const Clock::time_point now = Clock::now();
+        const Clock::time_point end = std::min(deadline_, silentSince + limits_.timeout);
+        if (now >= end)
+            throw AppError("The server did not answer in time");
+        return std::min(std::chrono::ceil<std::chrono::milliseconds>(end - now), slice);
     }
-    if (ready < 0)
-        throw AppError("Cannot wait for the server");
-    if (ready == 0)
-        throw AppError("The server did not answer in time");
+
+private:
+    static constexpr std::chrono::milliseconds slice{100};
+
+    const HttpLimits& limits_;
+    const Clock::time_point deadline_;
+};
+
+// Waits until the socket is ready; silence for the whole time-out abandons the request.
+void waitFor(int fd, short events, const Patience& patience)
+{
+    const Clock::time_point since = Clock::now();
+    for (;;) {
+        pollfd entry{fd, events, 0};
+        const int ready = ::poll(&entry, 1, static_cast<int>(patience.nextSlice(since).count()));
+        if (ready > 0)
+            return;
+        if (ready < 0 && errno != EINTR)
+            throw AppError("Cannot wait for the server");
+    }
 }
 
-Descriptor connectTo(const QUrl& url, int timeoutMs)
+// getaddrinfo has no time-out of its own: it runs on a thread of its own, which is left to
+// finish alone when the request gives up on it.
+std::shared_ptr<addrinfo> lookUp(const std::string& host, const std::string& port, const Patience& patience)
+{
+    struct LookUp {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        std::shared_ptr<addrinfo> addresses;
+    };
+    const auto state = std::make_shared<LookUp>();
+    std::thread([state, host, port] {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        std::shared_ptr<addrinfo> addresses;
+        if (::getaddrinfo(host.c_str(), port.c_str(), &hints, &found) == 0)
+            addresses.reset(found, &::freeaddrinfo);
+        const std::lock_guard lock(state->mutex);
+        state->addresses = std::move(addresses);
+        state->finished = true;
+        state->done.notify_all();
+    }).detach();
+
+    const Clock::time_point since = Clock::now();
+    std::unique_lock lock(state->mutex);
+    while (!state->finished)
+        state->done.wait_for(lock, patience.nextSlice(since));
+    if (!state->addresses)
+        throw AppError("Cannot resolve " + host);
+    return state->addresses;
+}
+
+Descriptor connectTo(const QUrl& url, const Patience& patience)
 {
     const std::string host = url.host(QUrl::FullyEncoded).toStdString();
-    const std::string port = std::to_string(url.port(80));
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0)
-        throw AppError("Cannot resolve " + host);
-    const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> addresses(found, &::freeaddrinfo);
+    const std::shared_ptr<addrinfo> addresses = lookUp(host, std::to_string(url.port(80)), patience);
 
-    for (const addrinfo* address = found; address != nullptr; address = address->ai_next) {
+    for (const addrinfo* address = addresses.get(); address != nullptr; address = address->ai_next) {
         Descriptor socket(::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
                                    address->ai_protocol));
         if (socket.get() < 0)
@@ -162,7 +220,7 @@ Descriptor connectTo(const QUrl& url, int timeoutMs)
             return socket;
         if (errno != EINPROGRESS && errno != EINTR)
             continue;
-        waitFor(socket.get(), POLLOUT, timeoutMs);
+        waitFor(socket.get(), POLLOUT, patience);
         int error = 0;
         socklen_t size = sizeof error;
         if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
@@ -171,10 +229,10 @@ Descriptor connectTo(const QUrl& url, int timeoutMs)
     throw AppError("Cannot connect to " + host);
 }
 
-void sendAll(int fd, std::string_view bytes, int timeoutMs)
+void sendAll(int fd, std::string_view bytes, const Patience& patience)
 {
     while (!bytes.empty()) {
-        waitFor(fd, POLLOUT, timeoutMs);
+        waitFor(fd, POLLOUT, patience);
         // MSG_NOSIGNAL: a server that hangs up must not kill the program with SIGPIPE.
         const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (sent < 0 && (errno == EINTR || errno == EAGAIN))
@@ -186,11 +244,11 @@ void sendAll(int fd, std::string_view bytes, int timeoutMs)
 }
 
 // Appends what arrives next; false once the server has closed the connection.
-bool receive(int fd, std::string& into, int timeoutMs)
+bool receive(int fd, std::string& into, const Patience& patience)
 {
     char buffer[65536];
     for (;;) {
-        waitFor(fd, POLLIN, timeoutMs);
+        waitFor(fd, POLLIN, patience);
         const ssize_t received = ::recv(fd, buffer, sizeof buffer, 0);
         if (received < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
@@ -225,7 +283,7 @@ AppError bodyTooLarge()
 }
 
 std::string readBody(int fd, std::string body, std::optional<std::size_t> length, const HttpLimits& limits,
-                     int timeoutMs)
+                     const Patience& patience)
 {
     if (length.value_or(0) > limits.maxBodyBytes)
         throw bodyTooLarge();
@@ -236,7 +294,7 @@ std::string readBody(int fd, std::string body, std::optional<std::size_t> length
         }
         if (body.size() > limits.maxBodyBytes)
             throw bodyTooLarge();
-        if (!receive(fd, body, timeoutMs)) {
+        if (!receive(fd, body, patience)) {
             if (length)
                 throw AppError("The response ended early");
             return body;
@@ -244,23 +302,22 @@ std::string readBody(int fd, std::string body, std::optional<std::size_t> length
     }
 }
 
-Response exchange(const Request& request, const HttpLimits& limits)
+Response exchange(const Request& request, const HttpLimits& limits, const Patience& patience)
 {
-    const int timeoutMs = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(limits.timeout.count(), 0, INT_MAX));
-    const Descriptor socket = connectTo(request.url, timeoutMs);
-    sendAll(socket.get(), request.bytes, timeoutMs);
+    const Descriptor socket = connectTo(request.url, patience);
+    sendAll(socket.get(), request.bytes, patience);
 
     std::string data;
     std::optional<HeadEnd> end;
     while (!(end = findHeadEnd(data))) {
         if (data.size() > maxHeadBytes)
             throw AppError("The response head is too long");
-        if (!receive(socket.get(), data, timeoutMs))
+        if (!receive(socket.get(), data, patience))
             throw AppError("The response ended early");
     }
     Response response;
     response.head = parseHttpResponseHead(std::string_view(data).substr(0, end->headSize));
-    response.body = readBody(socket.get(), data.substr(end->bodyStart), response.head.contentLength, limits, timeoutMs);
+    response.body = readBody(socket.get(), data.substr(end->bodyStart), response.head.contentLength, limits, patience);
     return response;
 }
 
@@ -355,8 +412,9 @@ HttpResponseHead parseHttpResponseHead(std::string_view head)
 std::string httpGet(std::string_view url, const HttpLimits& limits)
 {
     Request request = makeRequest(url);
+    const Patience patience(limits);
     for (int redirects = 0;; ++redirects) {
-        Response response = exchange(request, limits);
+        Response response = exchange(request, limits, patience);
         if (response.head.status >= 400)
             throw AppError("The server answered " + std::to_string(response.head.status));
         if (!isRedirect(response.head.status) || !response.head.location)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -14,6 +15,11 @@ struct HttpLimits {
     std::chrono::milliseconds timeout{30000};
     // A longer body fails rather than being kept cut short.
     std::size_t maxBodyBytes = 8 * 1024 * 1024;
+    // The whole request, name look-up and redirects included, is abandoned after this long,
+    // however steadily a slow server trickles its answer.
+    std::chrono::milliseconds total{120000};
+    // Once set, every wait of the request gives up at once.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // What the client acts on in a response's status line and headers.

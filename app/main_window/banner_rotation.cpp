@@ -20,7 +20,14 @@ constexpr int rotationInterval = 25000;
 
 void TForm1::StartBannerFeed()
 {
-    thbanner::start({places.folder.toStdString(), bannerSourceTag, places.bannerServerBase, HttpLimits{}});
+    bannerFeed = thbanner::start({places.folder.toStdString(), bannerSourceTag, places.bannerServerBase, HttpLimits{}});
+}
+
+void TForm1::stopBannerFeed()
+{
+    // A stopped feed gives up every wait at once; the deadline only covers a write under way.
+    if (bannerFeed)
+        bannerFeed->stopAndWait(std::chrono::seconds(2));
 }
 
 void TForm1::timbannerTimer()

@@ -51,7 +51,10 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces))
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    stopBannerFeed();
+}
 
 void TForm1::attachDialogs(Tfoptions* options, Tfprop* prop, Tfhtml* html, Tfabout* about)
 {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+class BannerFeedRun;
 class ColourPanel;
 class GifAnimator;
 class PageScroller;
@@ -78,6 +79,8 @@ public:
 
     // The banner (banner_rotation.cpp)
     void StartBannerFeed();
+    // Stops the feed and waits a short while for its thread, so that it writes nothing more.
+    void stopBannerFeed();
     void timbannerTimer();
     void banClick();
     std::string bannerRedirectAddress() const;
@@ -190,6 +193,8 @@ public:
     std::string bannerFile;
     std::string bannerDest;
     std::unique_ptr<std::vector<std::string>> bannerList;
+    // The feed's thread, stopped and waited for when the program ends.
+    std::shared_ptr<BannerFeedRun> bannerFeed;
 
     const ProgramPlaces places;
 

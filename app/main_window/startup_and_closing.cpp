@@ -74,4 +74,5 @@ void TForm1::FormClose()
 {
     timbanner->stop();
     bannerList.reset();
+    stopBannerFeed();
 }

@@ -251,13 +251,33 @@ TEST_F(BannerFeedTest, StartRunsTheFeedOnAThreadOfItsOwn)
     serveList(list);
     servePicture("a.gif", "picture a");
 
-    thbanner::start(feed());
+    const std::shared_ptr<BannerFeedRun> started = thbanner::start(feed());
+    ASSERT_TRUE(started);
 
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (!exists("bancfg.dat") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(5ms);
     EXPECT_EQ(read("bancfg.dat"), list);
     EXPECT_EQ(read("a.gif"), "picture a");
+    EXPECT_TRUE(started->stopAndWait(5s));
+}
+
+// The program ends at any moment: a stopped feed ends soon, however slow its server, and
+// leaves nothing in the program's folder.
+TEST_F(BannerFeedTest, AStoppedRunEndsSoonAndWritesNothing)
+{
+    const std::string list = "a.gif;" + url("/pics/a.gif") + ";d\r\n";
+    serveList(list);
+    server.on("/pics/a.gif", {RecordingHttpServer::response("200 OK", std::string(500, 'x')), false, 5});
+
+    const std::shared_ptr<BannerFeedRun> started = thbanner::start(feed());
+    ASSERT_TRUE(started);
+    while (server.targets().size() < 2)
+        std::this_thread::sleep_for(5ms);
+    const auto stopping = std::chrono::steady_clock::now();
+    EXPECT_TRUE(started->stopAndWait(5s));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
+    EXPECT_EQ(files(), Names({}));
 }
 
 } // namespace

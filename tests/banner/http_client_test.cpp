@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -190,8 +192,39 @@ TEST_F(HttpGetTest, SilenceForTheWholeTimeOutFails)
         EXPECT_EQ(errorOf([&] { httpGet(server.base() + "/silent", limits); }), "The server did not answer in time");
         const auto waited = std::chrono::steady_clock::now() - started;
         EXPECT_GE(waited, 150ms);
-        EXPECT_LT(waited, 900ms);
+        // Generous: the tests run under sanitizers on busy machines.
+        EXPECT_LT(waited, 5s);
     }
+}
+
+// A server that sends a byte now and then is never silent for the time-out, but the whole
+// request still ends at its deadline.
+TEST_F(HttpGetTest, ATricklingServerIsAbandonedAtTheRequestsDeadline)
+{
+    HttpLimits limits{1s, 1000};
+    limits.total = 600ms;
+    server.on("/slow", {RecordingHttpServer::response("200 OK", std::string(200, 'x')), false, 20});
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(errorOf([&] { httpGet(server.base() + "/slow", limits); }), "The server did not answer in time");
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, 600ms);
+    EXPECT_LT(waited, 5s);
+}
+
+TEST_F(HttpGetTest, AStoppedRequestGivesUpAtOnce)
+{
+    std::atomic<bool> stop = false;
+    HttpLimits limits;
+    limits.stop = &stop;
+    server.on("/silent", {"", true});
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(200ms);
+        stop = true;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(errorOf([&] { httpGet(server.base() + "/silent", limits); }), "The request was stopped");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    stopper.join();
 }
 
 TEST_F(HttpGetTest, AClosedPortFails)

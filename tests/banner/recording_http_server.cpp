@@ -83,6 +83,12 @@ bool RecordingHttpServer::waitForReading(int connection) const
     return entries[1].revents == 0;
 }
 
+bool RecordingHttpServer::pause(int milliseconds) const
+{
+    pollfd stop{stopPipe_[0], POLLIN, 0};
+    return ::poll(&stop, 1, milliseconds) == 0;
+}
+
 void RecordingHttpServer::serve()
 {
     while (waitForReading(listener_)) {
@@ -115,10 +121,13 @@ void RecordingHttpServer::handle(int connection)
             reply = scripted->second;
     }
     for (std::size_t sent = 0; sent < reply.bytes.size();) {
-        const ssize_t n = ::send(connection, reply.bytes.data() + sent, reply.bytes.size() - sent, MSG_NOSIGNAL);
+        const std::size_t chunk = reply.trickleMs > 0 ? 1 : reply.bytes.size() - sent;
+        const ssize_t n = ::send(connection, reply.bytes.data() + sent, chunk, MSG_NOSIGNAL);
         if (n <= 0)
             return;
         sent += static_cast<std::size_t>(n);
+        if (reply.trickleMs > 0 && !pause(reply.trickleMs))
+            return;
     }
     while (reply.stall && waitForReading(connection) && ::recv(connection, buffer, sizeof buffer, 0) > 0) {
     }

@@ -14,6 +14,7 @@ public:
     struct Reply {
         std::string bytes; // sent exactly as they are
         bool stall = false; // then the connection stays open and silent until the client leaves
+        int trickleMs = 0;  // then the bytes go one at a time, this long apart
     };
 
     RecordingHttpServer();
@@ -38,6 +39,8 @@ private:
     void serve();
     void handle(int connection);
     bool waitForReading(int connection) const;
+    // False when the server is being stopped.
+    bool pause(int milliseconds) const;
 
     int listener_ = -1;
     int stopPipe_[2] = {-1, -1};
