@@ -4,8 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <climits>
 #include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,11 +50,24 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A link is followed, so that its target is the file written and the link stays a link.
+// A link is followed, so that its target is the file written and the link stays a link; a
+// link to a file that does not exist yet creates that file.
 std::string fileBehindLinks(const std::string& path)
 {
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : path;
+    constexpr int mostLinks = 40;
+    std::string current = path;
+    for (int hop = 0; hop < mostLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0)
+            return current;
+        target.resize(static_cast<std::size_t>(length));
+        current = target.starts_with('/') ? target : folderOf(current) + target;
+    }
+    return current;
 }
 
 // A new file beside the target, named so that no other file is touched. Its permissions are

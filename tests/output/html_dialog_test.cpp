@@ -1,5 +1,6 @@
 #include "output/html_code_dialog.h"
 #include "tests/support/modal.h"
+#include "tests/support/paste.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
@@ -10,6 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <string_view>
+
+using namespace std::literals;
 
 namespace {
 
@@ -106,6 +111,44 @@ TEST_F(HtmlDialogTest, SaveWritesTheBoxWithCrLfAfterEveryLine)
     QFile second(edited);
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
     EXPECT_EQ(second.readAll(), "changed\r\nby hand\r\n");
+}
+
+TEST_F(HtmlDialogTest, SaveKeepsBytesThatAreNoUtf8InEveryLineNotEditedByHand)
+{
+    // A Latin-1 "é" (233) and a lone UTF-8 continuation byte (128).
+    form->imageFileName = "caf\xE9.gif";
+    form->imageName = "caf\xE9";
+    const std::string area = "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"http://x.test/\xE9\x80/\" target=\"_\xE9\">";
+    form->shapes.append("RECT caf\xE9 \x80", area);
+    const QString unedited = folder.filePath("code.txt");
+    const QString edited = folder.filePath("edited.txt");
+    withDialog([&](Tfhtml& html) {
+        answerNextFileDialog([unedited](QFileDialog* dialog) { chooseFile(dialog, unedited); });
+        QTest::mouseClick(html.BitBtn1, Qt::LeftButton);
+        QTextCursor firstLine = html.cod->textCursor();
+        firstLine.movePosition(QTextCursor::Start);
+        firstLine.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        firstLine.insertText("<img src=\"x.gif\">");
+        answerNextFileDialog([edited](QFileDialog* dialog) { chooseFile(dialog, edited); });
+        QTest::mouseClick(html.BitBtn1, Qt::LeftButton);
+    });
+    const std::string mapLines = "\r\n\r\n<map name=\"caf\xE9\">\r\n" + area + "\r\n\r\n</map>\r\n";
+    EXPECT_EQ(fileBytes(unedited).toStdString(), "<img src=\"caf\xE9.gif\" usemap=\"#caf\xE9\" border=\"0\">" + mapLines);
+    EXPECT_EQ(fileBytes(edited).toStdString(), "<img src=\"x.gif\">" + mapLines);
+}
+
+TEST_F(HtmlDialogTest, APastedMapNameLosesItsLineBreaksAndNul)
+{
+    for (const std::string_view pasted : {"nav\nbar"sv, "nav\rbar"sv, "nav\r\nbar"sv, "nav\0bar"sv, "navbar\r\n"sv}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(pasted)));
+        QString code;
+        withDialog([&](Tfhtml& html) {
+            html.nam->selectAll();
+            pasteInto(html.nam, pasted);
+            code = html.cod->toPlainText();
+        });
+        EXPECT_EQ(code, "<img src=\"\" usemap=\"#navbar\" border=\"0\">\n\n<map name=\"navbar\">\n\n</map>");
+    }
 }
 
 TEST_F(HtmlDialogTest, ASaveThatFailsShowsTheErrorAndKeepsTheDialogOpen)

@@ -5,6 +5,7 @@
 #include "editor/area_properties_dialog.h"
 #include "editor/picture_control.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -94,6 +95,24 @@ QString ProgramTest::writeBytes(const char* name, const QByteArray& bytes)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     return path;
+}
+
+QByteArray ProgramTest::fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void ProgramTest::saveMap(const QString& path)
+{
+    answerNextFileDialog([path](QFileDialog* dialog) { chooseFile(dialog, path); });
+    form->Save1->trigger();
+}
+
+void ProgramTest::openMap(const QString& path)
+{
+    answerNextFileDialog([path](QFileDialog* dialog) { chooseFile(dialog, path); });
+    clickButton(form->SpeedButton1);
 }
 
 void ProgramTest::answerProperties(const Properties& typed, bool ok, Properties* shown)

@@ -35,6 +35,12 @@ protected:
     // Writes a picture file into the program's temporary folder and returns its path.
     QString writePicture(const char* name, const QImage& image, const char* format);
     QString writeBytes(const char* name, const QByteArray& bytes);
+    // The file's bytes, or "<missing>".
+    static QByteArray fileBytes(const QString& path);
+
+    // Save Map and Open Map with the file dialog answered with the path.
+    void saveMap(const QString& path);
+    void openMap(const QString& path);
 
     // Answers the next Map Area Properties dialog: fills the three fields and presses OK,
     // or presses Cancel when ok is false. What the fields held when it opened is recorded.

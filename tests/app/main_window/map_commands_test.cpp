@@ -41,24 +41,6 @@ protected:
         });
     }
 
-    void saveMap(const QString& path)
-    {
-        answerFileDialog(path);
-        form->Save1->trigger();
-    }
-
-    void openMap(const QString& path)
-    {
-        answerFileDialog(path);
-        clickButton(form->SpeedButton1);
-    }
-
-    QByteArray fileBytes(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
     void addTwoShapes()
     {
         form->shapes.append("POLY roof top", "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"a;!;b\" target=\"_SELF\">");

@@ -1,0 +1,92 @@
+#include "editor/area_properties_dialog.h"
+#include "tests/support/modal.h"
+#include "tests/support/program_fixture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// A map written elsewhere: a Latin-1 "é" (233) and a lone UTF-8 continuation byte (128) in the
+// name, the URL and the target. Neither is UTF-8, so neither can be shown as it is.
+const std::string foreignEntry = "RECT caf\xE9 \x80";
+std::string foreignLine(const char* coords)
+{
+    return std::string("<area shape=\"rect\" coords=\"") + coords + "\" href=\"http://x.test/caf\xE9\x80/\" target=\"_\xE9\">";
+}
+
+class ForeignBytesTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        start();
+        openMap(writeBytes("foreign.map", QByteArray::fromStdString(foreignEntry + ";!;" + foreignLine("10,10,30,30") + "\r\n")));
+    }
+
+    // Edit on the first shape; the steps answer its dialog, then OK is pressed.
+    void editFirstShape(const std::function<void(Tfprop&)>& steps)
+    {
+        Tfprop* dialog = windows->fprop.get();
+        form->obj->setCurrentRow(0);
+        answerNextModal(
+            [dialog, steps](QWidget*) {
+                steps(*dialog);
+                QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            },
+            [dialog](QWidget* modal) { return modal == dialog; });
+        clickButton(form->btedit);
+    }
+
+    std::string savedMap()
+    {
+        const QString path = folder.filePath("saved.map");
+        saveMap(path);
+        return fileBytes(path).toStdString();
+    }
+};
+
+TEST_F(ForeignBytesTest, OpenMapReadsThemByteForByte)
+{
+    EXPECT_EQ(form->shapes.entries(), std::vector<std::string>{foreignEntry});
+    EXPECT_EQ(form->shapes.lines(), std::vector<std::string>{foreignLine("10,10,30,30")});
+}
+
+TEST_F(ForeignBytesTest, EditConfirmedWithoutAChangeGivesBackTheSameBytes)
+{
+    editFirstShape([](Tfprop&) {});
+    EXPECT_EQ(form->shapes.entries(), std::vector<std::string>{foreignEntry});
+    EXPECT_EQ(form->shapes.lines(), std::vector<std::string>{foreignLine("10,10,30,30")});
+    EXPECT_EQ(savedMap(), foreignEntry + ";!;" + foreignLine("10,10,30,30") + "\r\n");
+}
+
+TEST_F(ForeignBytesTest, EditOfTheNameKeepsTheBytesOfTheFieldsNotChanged)
+{
+    editFirstShape([](Tfprop& prop) {
+        prop.nam->selectAll();
+        QTest::keyClicks(prop.nam, "tea");
+    });
+    EXPECT_EQ(form->shapes.entries(), std::vector<std::string>{"RECT tea"});
+    EXPECT_EQ(form->shapes.lines(), std::vector<std::string>{foreignLine("10,10,30,30")});
+}
+
+TEST_F(ForeignBytesTest, AMovedShapeIsSavedWithTheSameBytes)
+{
+    QImage picture(100, 80, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    answerConfirm("no");
+    loadImage(writePicture("plain.bmp", picture, "BMP"));
+    form->obj->setCurrentRow(0);
+    clickButton(form->btmove);
+    pressPicture(20, 20);
+    movePicture(25, 23);
+    releasePicture(25, 23);
+    EXPECT_EQ(savedMap(), foreignEntry + ";!;" + foreignLine("15,13,35,33") + "\r\n");
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "editor/area_properties_dialog.h"
+#include "tests/support/modal.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <ostream>
+
+namespace {
+
+struct TypedTarget {
+    const char* name;
+    const char* typed;
+    friend void PrintTo(const TypedTarget& t, std::ostream* out) { *out << t.typed; }
+};
+
+class TargetTyping : public testing::TestWithParam<TypedTarget> {};
+
+// The list offers the targets in capitals; a target typed in other letters is meant as typed.
+TEST_P(TargetTyping, KeepsTheTextAsTypedThroughOk)
+{
+    const char* typed = GetParam().typed;
+    Tfprop prop;
+    answerNextModal(
+        [&prop, typed](QWidget*) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&prop));
+            QLineEdit* box = prop.target->lineEdit();
+            QTest::mouseClick(box, Qt::LeftButton);
+            EXPECT_TRUE(box->hasFocus());
+            QTest::keyClicks(box, typed);
+            QTest::mouseClick(prop.BitBtn1, Qt::LeftButton);
+        },
+        [&prop](QWidget* modal) { return modal == &prop; });
+    EXPECT_EQ(prop.exec(), QDialog::Accepted);
+    EXPECT_EQ(prop.target->lineEdit()->text(), QString(typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(ListedInOtherCase, TargetTyping,
+                         testing::Values(TypedTarget{"Self", "_self"}, TypedTarget{"Blank", "_blank"},
+                                         TypedTarget{"Parent", "_parent"}, TypedTarget{"Top", "_top"}),
+                         [](const testing::TestParamInfo<TypedTarget>& info) { return info.param.name; });
+
+// Centred the first time; afterwards it opens where the user last left it.
+TEST(AreaPropertiesPlaceTest, ReopensWhereItWasLeft)
+{
+    Tfprop prop;
+    QPoint firstPlace;
+    answerNextModal([&](QWidget*) {
+        firstPlace = prop.pos();
+        // As the window manager moves it: through the window, not the widget.
+        prop.windowHandle()->setPosition(prop.windowHandle()->position() + QPoint(37, 23));
+        QTest::qWait(20);
+        prop.BitBtn2->click();
+    });
+    prop.exec();
+    const QPoint left = prop.pos();
+    EXPECT_EQ(left, firstPlace + QPoint(37, 23));
+    for (int showing = 0; showing < 2; ++showing) {
+        QPoint shownAt;
+        answerNextModal([&](QWidget*) {
+            shownAt = prop.pos();
+            prop.BitBtn1->click();
+        });
+        prop.exec();
+        EXPECT_EQ(shownAt, left);
+    }
+}
+
+} // namespace
