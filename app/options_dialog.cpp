@@ -11,6 +11,23 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
+namespace {
+constexpr int labelToPanelGap = 6;
+constexpr int rightMargin = 10;
+}
+
+// The labels' bold font may be wider than the places allow: the colour panels then move right,
+// and the dialog grows with them, so that no label touches its panel.
+void Tfoptions::keepPanelsClearOfTheirLabels()
+{
+    const int left = std::max(bg->x(), std::max(Label2->geometry().right(), Label3->geometry().right()) + 1 + labelToPanelGap);
+    for (ColourPanel* panel : {bg, lc})
+        panel->move(left, panel->y());
+    setFixedWidth(std::max(width(), left + bg->width() + rightMargin));
+}
+
 Tfoptions::Tfoptions()
 {
     makeFixedDialog(this, "foptions", "Options", {203, 160});
@@ -35,6 +52,7 @@ Tfoptions::Tfoptions()
     ls->setGeometry(76, 88, 117, 21);
     ls->addItems({"Solid", "Dash", "Dot", "DashDot", "DashDotDot"});
     ls->setCurrentIndex(-1);
+    keepPanelsClearOfTheirLabels();
 
     BitBtn1 = new QPushButton("OK", this);
     BitBtn1->setObjectName("BitBtn1");

@@ -33,6 +33,7 @@ public:
 
 private:
     void chooseColourFor(ColourPanel* panel);
+    void keepPanelsClearOfTheirLabels();
 
     QColor lastConfirmed_ = Qt::black;
 };

@@ -2,12 +2,22 @@
 
 #include "toolkit/widget_helpers.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
 
 ColourPanel::ColourPanel(QWidget* parent) : QFrame(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
+    setFrameStyle(QFrame::NoFrame);
+}
+
+void ColourPanel::paintEvent(QPaintEvent*)
+{
+    // A lowered bevel in the system's shades, whatever colour the panel shows: the style's
+    // own panel frame takes its shades from the colour and all but vanishes on light ones.
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), QApplication::palette(this), true);
 }
 
 QColor ColourPanel::colour() const

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -171,6 +172,24 @@ TEST_F(OptionsTest, TheColourDialogOpensOnTheColourLastConfirmedInIt)
     });
     EXPECT_EQ(first, QColor(Qt::black));
     EXPECT_EQ(second, QColor(0, 128, 255));
+}
+
+TEST(OptionsLayoutTest, EachColourPanelStandsClearOfItsLabelInALoweredBevel)
+{
+    Tfoptions options;
+    options.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+    for (const auto& [label, panel] : {std::pair{options.Label2, options.bg}, std::pair{options.Label3, options.lc}}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(panel->x() - label->geometry().right(), 4);
+        EXPECT_LE(panel->geometry().right(), options.width() - 1);
+        const QImage shown = panel->grab().toImage();
+        const QColor fill = panel->colour();
+        // Shadow at the top left, light at the bottom right, the colour inside.
+        EXPECT_LT(qGray(shown.pixel(0, 0)), qGray(shown.pixel(shown.width() - 1, shown.height() - 1)));
+        EXPECT_NE(shown.pixelColor(0, shown.height() / 2), fill);
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), fill);
+    }
 }
 
 } // namespace
