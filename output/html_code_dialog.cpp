@@ -2,6 +2,7 @@
 #include "output/html_code_dialog.h"
 
 #include "output/html_code.h"
+#include "toolkit/byte_path.h"
 #include "toolkit/display_text.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/file_io.h"
@@ -103,7 +104,7 @@ void Tfhtml::BitBtn1Click()
 {
     if (svd->exec() != QDialog::Accepted || svd->selectedFiles().isEmpty())
         return;
-    replaceFile(svd->selectedFiles().front().toStdString(), writeLinesCrLf(readLines(shownCodeBytes())));
+    replaceFile(bytePathOf(svd->selectedFiles().front()), writeLinesCrLf(readLines(shownCodeBytes())));
 }
 
 std::string Tfhtml::shownCodeBytes() const

@@ -5,6 +5,7 @@
 #include "banner/banner_list.h"
 #include "banner/gif_animator.h"
 #include "banner/url_escape.h"
+#include "toolkit/byte_path.h"
 #include "toolkit/file_io.h"
 #include "toolkit/text_rules.h"
 
@@ -20,7 +21,7 @@ constexpr int rotationInterval = 25000;
 
 void TForm1::StartBannerFeed()
 {
-    bannerFeed = thbanner::start({places.folder.toStdString(), bannerSourceTag, places.bannerServerBase, HttpLimits{}});
+    bannerFeed = thbanner::start({bytePathOf(places.folder), bannerSourceTag, places.bannerServerBase, HttpLimits{}});
 }
 
 void TForm1::stopBannerFeed()
@@ -37,7 +38,7 @@ void TForm1::timbannerTimer()
         timbanner->setInterval(rotationInterval);
     // The rotation never reports anything: the first failure ends this step quietly.
     try {
-        const std::string folder = places.folder.toStdString();
+        const std::string folder = bytePathOf(places.folder);
         *bannerList = readBannerList(readWholeFile(folder + bannerListFileName));
         std::mt19937 random(static_cast<std::mt19937::result_type>(
             std::chrono::system_clock::now().time_since_epoch().count()));

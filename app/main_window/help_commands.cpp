@@ -2,10 +2,11 @@
 
 #include "app/about_box.h"
 #include "app/link_launcher.h"
+#include "toolkit/byte_path.h"
 
 void TForm1::Contents1Click()
 {
-    tZVlink::launch(places.linkOpener, (places.folder + "zvmap.htm").toStdString());
+    tZVlink::launch(places.linkOpener, bytePathOf(places.folder + "zvmap.htm"));
 }
 
 void TForm1::AboutArvelle1Click()

@@ -2,20 +2,18 @@
 
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
+#include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QToolButton>
 
 void TForm1::btloadClick()
 {
     if (opd->exec() == QDialog::Accepted && !opd->selectedFiles().isEmpty()) {
-        const QString chosenPath = opd->selectedFiles().front();
-        const QFileInfo chosen(chosenPath);
-        const std::string path = chosenPath.toStdString();
-        imageFileName = chosen.fileName().toStdString();
-        imageName = chosen.completeBaseName().toStdString();
+        const std::string path = bytePathOf(opd->selectedFiles().front());
+        imageFileName = fileNameOf(path);
+        imageName = withoutExtension(imageFileName);
 
         btzoom->setChecked(false);
         btmove->setChecked(false);

@@ -1,6 +1,7 @@
 #include "app/main_window/main_window.h"
 
 #include "output/map_file.h"
+#include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/file_io.h"
@@ -10,7 +11,7 @@
 
 void TForm1::writeRecordsTo(const QString& path)
 {
-    replaceFile(path.toStdString(), encodeMapFile(shapes.entries(), shapes.lines()));
+    replaceFile(bytePathOf(path), encodeMapFile(shapes.entries(), shapes.lines()));
 }
 
 QString TForm1::askMapFileToSave()
@@ -38,7 +39,7 @@ void TForm1::OpenMap1Click()
 {
     if (opm->exec() != QDialog::Accepted || opm->selectedFiles().isEmpty())
         return;
-    MapRecords records = decodeMapFile(readWholeFile(opm->selectedFiles().front().toStdString()));
+    MapRecords records = decodeMapFile(readWholeFile(bytePathOf(opm->selectedFiles().front())));
     shapes.assign(std::move(records.entries), std::move(records.lines));
     RedrawAreas(0, 0);
     mapModified = false;

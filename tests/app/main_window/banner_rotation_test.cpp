@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +73,8 @@ TEST_F(RotationTest, APictureWhoseNameIsNoUtf8IsShown)
     tick();
     EXPECT_EQ(form->bannerFile, name);
     EXPECT_EQ(form->ban->frameCount(), 3);
+    // Qt cannot remove what it cannot name.
+    ::unlink((form->places.folder.toStdString() + name).c_str());
 }
 
 TEST_F(RotationTest, AUsableLineWithItsPictureIsShownFromItsFirstFrameOnEveryTick)

@@ -1,7 +1,9 @@
 #include "editor/area_properties_dialog.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/file_io.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,6 +11,8 @@
 #include <QToolButton>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -87,6 +91,34 @@ TEST_F(ForeignBytesTest, AMovedShapeIsSavedWithTheSameBytes)
     movePicture(25, 23);
     releasePicture(25, 23);
     EXPECT_EQ(savedMap(), foreignEntry + ";!;" + foreignLine("15,13,35,33") + "\r\n");
+}
+
+// Qt shows names that are no UTF-8 with replacement characters; choosing such a file in a
+// dialog still opens it, its name reaches the HTML as its own bytes, and a save over it
+// replaces that very file.
+TEST_F(ForeignBytesTest, FilesWhoseNamesAreNoUtf8OpenAndSaveByTheirBytes)
+{
+    const std::string folderBytes = QFile::encodeName(folder.path()).toStdString() + "/";
+    QImage picture(12, 7, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString written = writePicture("picture.bmp", picture, "bmp");
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), (folderBytes + "caf\xE9.bmp").c_str()), 0);
+    answerConfirm("no");
+    loadImage(folder.path() + "/" + QFile::decodeName("caf\xE9.bmp"));
+    EXPECT_EQ(form->imageFileName, "caf\xE9.bmp");
+    EXPECT_EQ(form->imageName, "caf\xE9");
+    ASSERT_TRUE(form->imageCopy);
+    EXPECT_EQ(form->imageCopy->size(), QSize(12, 7));
+
+    // Saving over a file of such a name replaces that file, not one of another name.
+    ASSERT_EQ(::rename((folderBytes + "foreign.map").c_str(), (folderBytes + "m\xE9.map").c_str()), 0);
+    const QString shownMap = folder.path() + "/" + QFile::decodeName("m\xE9.map");
+    saveMap(shownMap);
+    EXPECT_EQ(readWholeFile(folderBytes + "m\xE9.map"), foreignEntry + ";!;" + foreignLine("10,10,30,30") + "\r\n");
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
+    // Qt cannot remove what it cannot name.
+    for (const char* name : {"caf\xE9.bmp", "m\xE9.map"})
+        ::unlink((folderBytes + name).c_str());
 }
 
 } // namespace
