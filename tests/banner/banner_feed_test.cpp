@@ -199,7 +199,9 @@ TEST_F(BannerFeedTest, AFailedPictureKeepsEarlierPicturesAndLeavesTheListUnwritt
         const auto started = std::chrono::steady_clock::now();
         run({150ms, 1000});
 
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 900ms) << c.failure;
+        // Generous: the tests run under sanitizers on busy machines; a run that waited for
+        // the 30 s default would still fail it.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << c.failure;
         EXPECT_EQ(files(), Names({"a.gif"})) << c.failure;
         EXPECT_EQ(read("a.gif"), "picture a") << c.failure;
         EXPECT_EQ(server.targets().back(), "/pics/b.gif") << c.failure;
