@@ -9,6 +9,19 @@
 
 namespace {
 
+// A scroller of the given width in a shown window, holding a strip of the given width.
+PageScroller* shownScroller(QWidget& window, int stripWidth, int width)
+{
+    auto* scroller = new PageScroller(&window);
+    auto* strip = new QWidget;
+    strip->setFixedSize(stripWidth, 37);
+    scroller->setControl(strip);
+    scroller->resize(width, 37);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    return scroller;
+}
+
 // A window narrowed in one step must still show both arrows inside it, and the forward arrow
 // must reach the end of the strip.
 TEST(PageScrollerTest, ArrowsStayInsideAtEveryWidthAndReachTheEnd)
@@ -17,13 +30,7 @@ TEST(PageScrollerTest, ArrowsStayInsideAtEveryWidthAndReachTheEnd)
         SCOPED_TRACE(width);
         QWidget window;
         window.resize(575, 37);
-        auto* scroller = new PageScroller(&window);
-        auto* strip = new QWidget;
-        strip->setFixedSize(575, 37);
-        scroller->setControl(strip);
-        scroller->resize(575, 37);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        PageScroller* scroller = shownScroller(window, 575, 575);
 
         scroller->resize(width, 37);
         QCoreApplication::processEvents();
@@ -45,13 +52,7 @@ TEST(PageScrollerTest, ArrowsStayInsideAtEveryWidthAndReachTheEnd)
 TEST(PageScrollerTest, AStripThatFitsShowsNoArrows)
 {
     QWidget window;
-    auto* scroller = new PageScroller(&window);
-    auto* strip = new QWidget;
-    strip->setFixedSize(200, 37);
-    scroller->setControl(strip);
-    scroller->resize(575, 37);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PageScroller* scroller = shownScroller(window, 200, 575);
     EXPECT_FALSE(scroller->findChild<QToolButton*>("scrollForward")->isVisible());
     EXPECT_FALSE(scroller->findChild<QToolButton*>("scrollBack")->isVisible());
 }
