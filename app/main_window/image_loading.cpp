@@ -2,8 +2,10 @@
 
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
+#include "toolkit/app_error.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
+#include "toolkit/text_rules.h"
 
 #include <QFileDialog>
 #include <QToolButton>
@@ -28,8 +30,13 @@ void TForm1::btloadClick()
         } catch (const std::exception&) {
         }
 
-        // The new bitmap is white under the picture; the picture sets every pixel itself.
-        imageCopy = QImage(pix->size(), QImage::Format_RGB32);
+        // The new bitmap is white under the picture; the picture sets every pixel itself. A
+        // bitmap there is no memory for leaves the previous picture and the shapes as they were.
+        QImage bitmap(pix->size(), QImage::Format_RGB32);
+        if (bitmap.isNull())
+            throw AppError("Not enough memory for a picture of " + intToStr(pix->width()) + " x "
+                           + intToStr(pix->height()) + " pixels");
+        imageCopy = std::move(bitmap);
         if (pix->hasPicture())
             pix->drawInto(*imageCopy);
         else

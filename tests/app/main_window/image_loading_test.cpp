@@ -4,9 +4,12 @@
 #include "tests/support/program_fixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -180,6 +183,52 @@ TEST_F(ImageLoadingTest, WithShapesTheQuestionDecidesWhetherTheyStay)
     EXPECT_EQ(form->shapes.count(), 0);
     EXPECT_TRUE(form->cod->toPlainText().isEmpty());
     EXPECT_TRUE(form->mapModified);
+}
+
+// A header may declare a picture far larger than the memory left: the load says so, and the
+// picture and the shapes shown before stay as they were.
+TEST_F(ImageLoadingTest, APictureThereIsNoMemoryForLeavesThePreviousOne)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves address space that a memory limit would cut";
+#else
+    loadImage(writePicture("small.bmp", filled(20, 10, qRgb(0, 0, 255)), "BMP"));
+    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"2,2,8,8\" href=\"u\" target=\"\">");
+
+    // A small JPEG whose frame header claims 16000 x 16000 pixels: the header alone is read
+    // at load, so the first large allocation is the bitmap of that size.
+    QByteArray huge;
+    QBuffer buffer(&huge);
+    buffer.open(QIODevice::WriteOnly);
+    filled(8, 8, qRgb(255, 0, 0)).save(&buffer, "JPG");
+    const qsizetype frame = huge.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    for (const qsizetype at : {frame + 5, frame + 7}) {
+        huge[at] = char(0x3E);
+        huge[at + 1] = char(0x80);
+    }
+    const QString path = writeBytes("huge.jpg", huge);
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &old), 0);
+    QFile status("/proc/self/status");
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QByteArray text = status.readAll();
+    const qsizetype vm = text.indexOf("VmSize:");
+    ASSERT_GE(vm, 0);
+    const long long usedKb = text.mid(vm + 7, text.indexOf('\n', vm) - vm - 7).trimmed().split(' ').front().toLongLong();
+    rlimit limited = old;
+    limited.rlim_cur = static_cast<rlim_t>(usedKb * 1024 + 512LL * 1024 * 1024);
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limited), 0);
+    loadImage(path);
+    ::setrlimit(RLIMIT_AS, &old);
+
+    EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Not enough memory for a picture of 16000 x 16000 pixels"}));
+    ASSERT_TRUE(form->imageCopy);
+    EXPECT_EQ(form->imageCopy->size(), QSize(20, 10));
+    EXPECT_EQ(form->shapes.count(), 1);
+    EXPECT_EQ(displayPixel(15, 5), qRgb(0, 0, 255));
+#endif
 }
 
 } // namespace
