@@ -6,15 +6,9 @@ PictureLoader::PictureLoader(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void PictureLoader::load(const std::string& path)
+std::unique_ptr<Picture> PictureLoader::load(const std::string& path)
 {
     std::unique_ptr<Picture> picture = loadPicture(path);
     resize(picture->size());
-    picture_ = std::move(picture);
-}
-
-void PictureLoader::drawInto(QImage& target) const
-{
-    if (picture_)
-        picture_->drawInto(target);
+    return picture;
 }

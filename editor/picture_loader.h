@@ -6,18 +6,14 @@
 
 #include <memory>
 
-// The hidden loader image: it holds the last picture that loaded and takes its size; until
-// one has loaded it holds none and keeps its first size.
+// The hidden loader image: it takes the size of the last picture that loaded and keeps its
+// first size until one has. It hands the picture on rather than keeping it, so that a
+// decoded picture's pixels are held once, by the bitmap they are drawn into.
 class PictureLoader : public QWidget {
     Q_OBJECT
 public:
     explicit PictureLoader(QWidget* parent);
 
-    // Replaces the picture only when the new one has been read.
-    void load(const std::string& path);
-    bool hasPicture() const { return picture_ != nullptr; }
-    void drawInto(QImage& target) const;
-
-private:
-    std::unique_ptr<Picture> picture_;
+    // Takes the new picture's size only when it has been read.
+    std::unique_ptr<Picture> load(const std::string& path);
 };

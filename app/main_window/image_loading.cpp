@@ -2,7 +2,7 @@
 
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
-#include "toolkit/app_error.h"
+#include "editor/pictures/picture_bitmap.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
 #include "toolkit/text_rules.h"
@@ -24,23 +24,26 @@ void TForm1::btloadClick()
         btnone->setChecked(true);
         toolMode = "NONE";
 
-        // Only the reading is guarded: a file that cannot be read leaves the previous picture.
+        // Only the reading is guarded: a file that cannot be read leaves the previous picture,
+        // and imageCopy already holds it as a redraw of it would. A picture there is no memory
+        // for is said, so that the user knows why nothing changed.
+        std::unique_ptr<Picture> picture;
         try {
-            pix->load(path);
+            picture = pix->load(path);
+        } catch (const PictureMemoryError&) {
+            throw;
         } catch (const std::exception&) {
         }
 
-        // The new bitmap is white under the picture; the picture sets every pixel itself. A
-        // bitmap there is no memory for leaves the previous picture and the shapes as they were.
-        QImage bitmap(pix->size(), QImage::Format_RGB32);
-        if (bitmap.isNull())
-            throw AppError("Not enough memory for a picture of " + intToStr(pix->width()) + " x "
-                           + intToStr(pix->height()) + " pixels");
-        imageCopy = std::move(bitmap);
-        if (pix->hasPicture())
-            pix->drawInto(*imageCopy);
-        else
-            imageCopy->fill(Qt::white);
+        // The picture sets every pixel it covers, so its bitmap needs no white fill first.
+        if (picture || !imageCopy) {
+            QImage bitmap = newPictureBitmap(pix->size(), QImage::Format_RGB32);
+            imageCopy = std::move(bitmap);
+            if (picture)
+                picture->drawInto(*imageCopy);
+            else
+                imageCopy->fill(Qt::white);
+        }
 
         pic->showCopyOf(*imageCopy);
         ApplyDrawingOptions();

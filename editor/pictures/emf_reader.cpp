@@ -1,5 +1,6 @@
 #include "editor/pictures/readers.h"
 
+#include "editor/pictures/picture_bitmap.h"
 #include "editor/pictures/picture_limits.h"
 #include "toolkit/app_error.h"
 
@@ -35,9 +36,7 @@ QImage readEmf(std::string& bytes)
         throw AppError("Unreadable EMF file");
     const QSize size = renderer.defaultSize();
     requireSaneSize(size.width(), size.height());
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        throw AppError("Not enough memory for the EMF picture");
+    QImage image = newPictureBitmap(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);

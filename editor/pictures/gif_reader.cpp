@@ -1,5 +1,6 @@
 #include "editor/pictures/readers.h"
 
+#include "editor/pictures/picture_bitmap.h"
 #include "editor/pictures/picture_limits.h"
 #include "toolkit/app_error.h"
 #include "toolkit/gif_in_memory.h"
@@ -61,9 +62,7 @@ QImage readFrame(GifFileType* gif)
     const GifImageDesc& frame = gif->Image;
     requireSaneSize(frame.Width, frame.Height);
     const std::array<QRgb, 256> palette = paletteOf(frame.ColorMap ? frame.ColorMap : gif->SColorMap);
-    QImage image(frame.Width, frame.Height, QImage::Format_RGB32);
-    if (image.isNull())
-        throw AppError("Not enough memory for the GIF picture");
+    QImage image = newPictureBitmap(QSize(frame.Width, frame.Height), QImage::Format_RGB32);
     std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
     const std::span<const Pass> passes = frame.Interlace ? std::span<const Pass>(interlacedPasses)
                                                          : std::span<const Pass>(sequentialPass);

@@ -1,6 +1,7 @@
 #include "editor/pictures/picture.h"
 
 #include "editor/pictures/image_picture.h"
+#include "editor/pictures/picture_bitmap.h"
 #include "editor/pictures/readers.h"
 #include "toolkit/app_error.h"
 #include "toolkit/file_io.h"
@@ -54,6 +55,6 @@ std::unique_ptr<Picture> loadPicture(const std::string& path)
     try {
         return reader->read(readWholeFile(path));
     } catch (const std::bad_alloc&) {
-        throw AppError("Not enough memory for the picture " + path);
+        throw PictureMemoryError("Not enough memory for the picture " + path);
     }
 }

@@ -185,30 +185,37 @@ TEST_F(ImageLoadingTest, WithShapesTheQuestionDecidesWhetherTheyStay)
     EXPECT_TRUE(form->mapModified);
 }
 
-// A header may declare a picture far larger than the memory left: the load says so, and the
-// picture and the shapes shown before stay as they were.
-TEST_F(ImageLoadingTest, APictureThereIsNoMemoryForLeavesThePreviousOne)
+// A small JPEG whose frame header claims 16000 x 16000 pixels: the header alone is read at
+// load, so the first large allocation is the bitmap it is drawn into.
+QByteArray hugeJpeg()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves address space that a memory limit would cut";
-#else
-    loadImage(writePicture("small.bmp", filled(20, 10, qRgb(0, 0, 255)), "BMP"));
-    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"2,2,8,8\" href=\"u\" target=\"\">");
-
-    // A small JPEG whose frame header claims 16000 x 16000 pixels: the header alone is read
-    // at load, so the first large allocation is the bitmap of that size.
-    QByteArray huge;
-    QBuffer buffer(&huge);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     filled(8, 8, qRgb(255, 0, 0)).save(&buffer, "JPG");
-    const qsizetype frame = huge.indexOf("\xFF\xC0");
-    ASSERT_GT(frame, 0);
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
     for (const qsizetype at : {frame + 5, frame + 7}) {
-        huge[at] = char(0x3E);
-        huge[at + 1] = char(0x80);
+        bytes[at] = char(0x3E);
+        bytes[at + 1] = char(0x80);
     }
-    const QString path = writeBytes("huge.jpg", huge);
+    return bytes;
+}
 
+// A GIF whose one frame claims 16000 x 16000 pixels: its reader allocates the frame before
+// it reads a line of it.
+QByteArray hugeGif()
+{
+    const char screen[] = "GIF89a\x80\x3E\x80\x3E\x80\x00\x00"
+                          "\x00\x00\x00\xFF\xFF\xFF"
+                          ",\x00\x00\x00\x00\x80\x3E\x80\x3E\x00"
+                          "\x02\x02\x44\x01\x00;";
+    return QByteArray(screen, sizeof screen - 1);
+}
+
+// Runs the load with the address space capped at what is used now plus 512 MB.
+template <typename Load>
+void withLittleMemoryLeft(Load load)
+{
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_AS, &old), 0);
     QFile status("/proc/self/status");
@@ -220,14 +227,36 @@ TEST_F(ImageLoadingTest, APictureThereIsNoMemoryForLeavesThePreviousOne)
     rlimit limited = old;
     limited.rlim_cur = static_cast<rlim_t>(usedKb * 1024 + 512LL * 1024 * 1024);
     ASSERT_EQ(::setrlimit(RLIMIT_AS, &limited), 0);
-    loadImage(path);
+    load();
     ::setrlimit(RLIMIT_AS, &old);
+}
 
-    EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Not enough memory for a picture of 16000 x 16000 pixels"}));
-    ASSERT_TRUE(form->imageCopy);
-    EXPECT_EQ(form->imageCopy->size(), QSize(20, 10));
-    EXPECT_EQ(form->shapes.count(), 1);
-    EXPECT_EQ(displayPixel(15, 5), qRgb(0, 0, 255));
+// A header may declare a picture far larger than the memory left: the load says so, whether
+// the reader or the bitmap runs out, and the picture and the shapes shown before stay.
+TEST_F(ImageLoadingTest, APictureThereIsNoMemoryForLeavesThePreviousOne)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves address space that a memory limit would cut";
+#else
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } pictures[] = {{"huge.jpg", hugeJpeg()}, {"huge.gif", hugeGif()}};
+
+    loadImage(writePicture("small.bmp", filled(20, 10, qRgb(0, 0, 255)), "BMP"));
+    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"2,2,8,8\" href=\"u\" target=\"\">");
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        ErrorRecorder::messages().clear();
+        const QString path = writeBytes(picture.name, picture.bytes);
+        withLittleMemoryLeft([&] { loadImage(path); });
+
+        EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Not enough memory for a picture of 16000 x 16000 pixels"}));
+        ASSERT_TRUE(form->imageCopy);
+        EXPECT_EQ(form->imageCopy->size(), QSize(20, 10));
+        EXPECT_EQ(form->shapes.count(), 1);
+        EXPECT_EQ(displayPixel(15, 5), qRgb(0, 0, 255));
+    }
 #endif
 }
 
