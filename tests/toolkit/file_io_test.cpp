@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -52,10 +54,26 @@ ino_t inodeOf(const std::string& path)
     return info.st_ino;
 }
 
-// Mode bits neither protect a file nor close a folder against root.
-bool modeBitsBindUs()
+// Mode bits neither protect a file nor close a folder against root (as CI runs the tests), so
+// there the body runs in a child process as the user nobody, who is given the folder.
+template <typename Body>
+void whereModeBitsBind(const QString& folder, Body body)
 {
-    return ::geteuid() != 0;
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    constexpr uid_t nobody = 65534;
+    EXPECT_EXIT(
+        {
+            if (::chown(QFile::encodeName(folder).constData(), nobody, nobody) != 0 || ::setgid(nobody) != 0
+                || ::setuid(nobody) != 0)
+                std::_Exit(2);
+            body();
+            std::fflush(stdout);
+            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 class FileIoTest : public testing::Test {
@@ -158,37 +176,37 @@ TEST_F(FileIoTest, ALinkToAFileNotYetThereCreatesItAndStaysALink)
 
 TEST_F(FileIoTest, AFileProtectedAgainstWritingIsRefusedAndStaysUnchanged)
 {
-    if (!modeBitsBindUs())
-        GTEST_SKIP() << "root may write a read-only file, so it is not protected";
-    replaceFile(path("kept.map"), "old");
-    ::chmod(path("kept.map").c_str(), 0444);
-    EXPECT_EQ(errorOf([&] { replaceFile(path("kept.map"), "new"); }), "Cannot create file " + path("kept.map"));
-    EXPECT_EQ(readWholeFile(path("kept.map")), "old");
-    EXPECT_EQ(modeOf(path("kept.map")), 0444u);
-    EXPECT_EQ(filesIn(), QStringList({"kept.map"}));
+    whereModeBitsBind(folder.path(), [&] {
+        replaceFile(path("kept.map"), "old");
+        ::chmod(path("kept.map").c_str(), 0444);
+        EXPECT_EQ(errorOf([&] { replaceFile(path("kept.map"), "new"); }), "Cannot create file " + path("kept.map"));
+        EXPECT_EQ(readWholeFile(path("kept.map")), "old");
+        EXPECT_EQ(modeOf(path("kept.map")), 0444u);
+        EXPECT_EQ(filesIn(), QStringList({"kept.map"}));
+    });
 }
 
 TEST_F(FileIoTest, AWritableFileInAClosedFolderIsWrittenInPlace)
 {
-    if (!modeBitsBindUs())
-        GTEST_SKIP() << "root may create files in any folder, so none is closed";
-    ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
-    replaceFile(path("shared/a.map"), "a longer old content");
-    ::chmod(path("shared/a.map").c_str(), 0640);
-    const ino_t inode = inodeOf(path("shared/a.map"));
-    ::chmod(path("shared").c_str(), 0555);
+    whereModeBitsBind(folder.path(), [&] {
+        ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
+        replaceFile(path("shared/a.map"), "a longer old content");
+        ::chmod(path("shared/a.map").c_str(), 0640);
+        const ino_t inode = inodeOf(path("shared/a.map"));
+        ::chmod(path("shared").c_str(), 0555);
 
-    const std::string written = errorOf([&] { replaceFile(path("shared/a.map"), "new"); });
-    const std::string created = errorOf([&] { replaceFile(path("shared/b.map"), "new"); });
-    ::chmod(path("shared").c_str(), 0755);
+        const std::string written = errorOf([&] { replaceFile(path("shared/a.map"), "new"); });
+        const std::string created = errorOf([&] { replaceFile(path("shared/b.map"), "new"); });
+        ::chmod(path("shared").c_str(), 0755);
 
-    EXPECT_EQ(written, "no error");
-    EXPECT_EQ(readWholeFile(path("shared/a.map")), "new");
-    EXPECT_EQ(inodeOf(path("shared/a.map")), inode);
-    EXPECT_EQ(modeOf(path("shared/a.map")), 0640u);
-    // A new file still needs the folder.
-    EXPECT_EQ(created, "Cannot create file " + path("shared/b.map"));
-    EXPECT_EQ(filesIn("shared"), QStringList({"a.map"}));
+        EXPECT_EQ(written, "no error");
+        EXPECT_EQ(readWholeFile(path("shared/a.map")), "new");
+        EXPECT_EQ(inodeOf(path("shared/a.map")), inode);
+        EXPECT_EQ(modeOf(path("shared/a.map")), 0640u);
+        // A new file still needs the folder.
+        EXPECT_EQ(created, "Cannot create file " + path("shared/b.map"));
+        EXPECT_EQ(filesIn("shared"), QStringList({"a.map"}));
+    });
 }
 
 // The banner feed writes its files on a thread of its own while the user may save a map.
