@@ -70,24 +70,48 @@ std::string fileBehindLinks(const std::string& path)
     return current;
 }
 
-// A new file beside the target, named so that no other file is touched. Its permissions are
-// the usual ones for a new file: the kernel applies the process's umask, which nothing here
-// changes, since another thread may be creating files at the same moment.
-// Leaves errno set when no file could be created.
-void createTemporaryBeside(const std::string& target, TemporaryFile& temporary)
+// A name beside the target that no other file has yet, given to the new file by link.
+// Leaves errno set when no name could be given.
+bool linkUnderFreeNameBeside(const std::string& target, const auto& giveName, std::string& name)
 {
     const std::string stem = folderOf(target) + ".~" + target.substr(target.rfind('/') + 1) + ".";
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = stem + std::to_string(random() % 1000000000u);
-        temporary.fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (temporary.fd >= 0) {
-            temporary.path = std::move(candidate);
-            return;
+        if (giveName(candidate)) {
+            name = std::move(candidate);
+            return true;
         }
         if (errno != EEXIST)
-            return;
+            return false;
     }
+    return false;
+}
+
+// A new file in the target's folder. Where the file system allows, it has no name until it
+// is complete, so a program killed while writing leaves nothing behind. Its permissions are
+// the usual ones for a new file: the kernel applies the process's umask, which nothing here
+// changes, since another thread may be creating files at the same moment.
+// Leaves errno set when no file could be created.
+void createTemporaryBeside(const std::string& target, TemporaryFile& temporary)
+{
+    const std::string folder = folderOf(target);
+    temporary.fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (temporary.fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return;
+    linkUnderFreeNameBeside(target, [&](const std::string& candidate) {
+        temporary.fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return temporary.fd >= 0;
+    }, temporary.path);
+}
+
+// Gives a complete unnamed file a name beside the target, from which it is renamed over it.
+bool nameTemporary(const std::string& target, TemporaryFile& temporary)
+{
+    const std::string descriptor = "/proc/self/fd/" + std::to_string(temporary.fd);
+    return linkUnderFreeNameBeside(target, [&](const std::string& candidate) {
+        return ::linkat(AT_FDCWD, descriptor.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }, temporary.path);
 }
 
 void writeInPlace(const std::string& target, const std::string& bytes)
@@ -157,6 +181,8 @@ void replaceFile(const std::string& path, const std::string& bytes)
         ::fchmod(temporary.fd, existing.st_mode & 07777);
     if (!writeAll(temporary.fd, bytes) || ::fsync(temporary.fd) != 0)
         throw AppError("Stream write error");
+    if (temporary.path.empty() && !nameTemporary(target, temporary))
+        throw AppError("Cannot create file " + path);
     const int fd = temporary.fd;
     temporary.fd = -1;
     if (::close(fd) != 0)

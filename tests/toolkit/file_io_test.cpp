@@ -13,6 +13,8 @@
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +116,22 @@ TEST_F(FileIoTest, AFileThatCannotBeCreatedLeavesTheOldOneWhole)
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
     EXPECT_EQ(errorOf([&] { replaceFile(path("folder"), "x"); }), "Cannot create file " + path("folder"));
     EXPECT_EQ(readWholeFile(path("a.map")), "old");
+}
+
+// A program may be killed at any moment of a save: here the kernel kills it for a file grown
+// past its limit, halfway through the new content.
+TEST_F(FileIoTest, AProgramKilledWhileWritingLeavesTheOldFileAndNothingElse)
+{
+    replaceFile(path("a.map"), "old");
+    const auto saveTooMuch = [&] {
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        replaceFile(path("a.map"), std::string(1 << 20, 'x'));
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(saveTooMuch(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(readWholeFile(path("a.map")), "old");
+    EXPECT_EQ(filesIn(), QStringList({"a.map"}));
 }
 
 TEST_F(FileIoTest, AMissingFileOrAFolderCannotBeOpened)
