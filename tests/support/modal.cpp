@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTimer>
 
 namespace {
@@ -57,6 +58,10 @@ void chooseFile(QFileDialog* dialog, const QString& path)
 {
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
+    // Typing into the focused field drops the file chosen in the list last time; the field has
+    // no focus here, so the list's choice is dropped as typing would.
+    if (auto* list = dialog->findChild<QListView*>("listView"))
+        list->clearSelection();
     name->setText(path);
     QMetaObject::invokeMethod(dialog, "accept");
 }

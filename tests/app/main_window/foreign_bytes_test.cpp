@@ -115,6 +115,10 @@ TEST_F(ForeignBytesTest, FilesWhoseNamesAreNoUtf8OpenAndSaveByTheirBytes)
     const QString shownMap = folder.path() + "/" + QFile::decodeName("m\xE9.map");
     saveMap(shownMap);
     EXPECT_EQ(readWholeFile(folderBytes + "m\xE9.map"), foreignEntry + ";!;" + foreignLine("10,10,30,30") + "\r\n");
+    // Open Map, which insists on an existing file, takes it.
+    form->shapes.clear();
+    openMap(shownMap);
+    EXPECT_EQ(form->shapes.entries(), std::vector<std::string>{foreignEntry});
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
     // Qt cannot remove what it cannot name.
     for (const char* name : {"caf\xE9.bmp", "m\xE9.map"})
