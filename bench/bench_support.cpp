@@ -13,7 +13,7 @@
 #include <random>
 
 BenchProgram::BenchProgram()
-    : windows(std::make_unique<ProgramWindows>(ProgramPlaces{QDir::tempPath() + "/", "http://home.test", "http://127.0.0.1:9", QDir::tempPath(), "true"})),
+    : windows(std::make_unique<ProgramWindows>(ProgramPlaces{QDir::tempPath() + "/", QDir::tempPath() + "/zvmap.htm", "http://home.test", "http://127.0.0.1:9", QDir::tempPath(), "true"})),
       form(windows->Form1.get())
 {
     form->show();

@@ -21,7 +21,7 @@ constexpr int rotationInterval = 25000;
 
 void TForm1::StartBannerFeed()
 {
-    bannerFeed = thbanner::start({bytePathOf(places.folder), bannerSourceTag, places.bannerServerBase, HttpLimits{}});
+    bannerFeed = thbanner::start({bytePathOf(places.bannerFolder), bannerSourceTag, places.bannerServerBase, HttpLimits{}});
 }
 
 void TForm1::stopBannerFeed()
@@ -38,7 +38,7 @@ void TForm1::timbannerTimer()
         timbanner->setInterval(rotationInterval);
     // The rotation never reports anything: the first failure ends this step quietly.
     try {
-        const std::string folder = bytePathOf(places.folder);
+        const std::string folder = bytePathOf(places.bannerFolder);
         *bannerList = readBannerList(readWholeFile(folder + bannerListFileName));
         std::mt19937 random(static_cast<std::mt19937::result_type>(
             std::chrono::system_clock::now().time_since_epoch().count()));

@@ -6,7 +6,7 @@
 
 void TForm1::Contents1Click()
 {
-    tZVlink::launch(places.linkOpener, bytePathOf(places.folder + "zvmap.htm"));
+    tZVlink::launch(places.linkOpener, bytePathOf(places.helpPage));
 }
 
 void TForm1::AboutArvelle1Click()

@@ -23,7 +23,7 @@ TEST_F(HelpAboutTest, HelpOpensThePageInTheProgramsFolderAsOneArgument)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir("my programs"));
     windows.reset();
-    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.filePath("my programs") + "/", "http://home.test",
+    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.filePath("my programs") + "/", folder.filePath("my programs/zvmap.htm"), "http://home.test",
                                                              "http://127.0.0.1:9", folder.filePath("config"),
                                                              linkOpenerDouble()});
     form = windows->Form1.get();
@@ -38,7 +38,7 @@ TEST_F(HelpAboutTest, HelpOpensThePageInTheProgramsFolderAsOneArgument)
 TEST_F(HelpAboutTest, AMissingOpenerReportsNothing)
 {
     windows.reset();
-    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.path() + "/", "http://home.test", "http://127.0.0.1:9",
+    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.path() + "/", folder.filePath("zvmap.htm"), "http://home.test", "http://127.0.0.1:9",
                                                              folder.filePath("config"), folder.filePath("no-such-opener")});
     form = windows->Form1.get();
     start();

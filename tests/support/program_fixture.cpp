@@ -19,7 +19,7 @@ void ProgramTest::SetUp()
 {
     ErrorRecorder::messages().clear();
     ASSERT_TRUE(folder.isValid());
-    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.path() + "/", "http://home.test", "http://127.0.0.1:9",
+    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.path() + "/", folder.filePath("zvmap.htm"), "http://home.test", "http://127.0.0.1:9",
                                                              folder.filePath("config"), linkOpenerDouble()});
     form = windows->Form1.get();
 }

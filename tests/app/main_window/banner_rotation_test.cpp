@@ -68,13 +68,13 @@ TEST_F(RotationTest, ListsThatOfferNothingUsableChangeNothing)
 TEST_F(RotationTest, APictureWhoseNameIsNoUtf8IsShown)
 {
     const std::string name = "c\xe9.gif";
-    std::ofstream(form->places.folder.toStdString() + name, std::ios::binary) << tinyAnimatedGif({10, 10, 10});
+    std::ofstream(form->places.bannerFolder.toStdString() + name, std::ios::binary) << tinyAnimatedGif({10, 10, 10});
     writeBytes("bancfg.dat", QByteArray::fromStdString(name + ";http://x/c.gif;http://d.test\r\n"));
     tick();
     EXPECT_EQ(form->bannerFile, name);
     EXPECT_EQ(form->ban->frameCount(), 3);
     // Qt cannot remove what it cannot name.
-    ::unlink((form->places.folder.toStdString() + name).c_str());
+    ::unlink((form->places.bannerFolder.toStdString() + name).c_str());
 }
 
 TEST_F(RotationTest, AUsableLineWithItsPictureIsShownFromItsFirstFrameOnEveryTick)
