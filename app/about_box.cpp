@@ -49,7 +49,7 @@ Tfabout::Tfabout(QString homePageUrl, QString linkOpener)
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(renderedPicture("logo", QSize(140, 28)));
+    Image1->setPixmap(pictureIcon("logo").pixmap(QSize(140, 28), devicePixelRatioF()));
     Image1->setGeometry(12, 8, 140, 28);
     Label1 = boldLabel(this, "Label1", "Arvelle 1.0", QRect(16, 44, 169, 24), 19);
     Label2 = boldLabel(this, "Label2", QString("Copyright \u00A9 2026 Zelvorn\nAll rights reserved."), QRect(16, 68, 192, 32), 13);

@@ -2,12 +2,16 @@
 #include "toolkit/application.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QScreen>
 
 int main(int argc, char** argv)
 {
     Application application(argc, argv);
     application.setFont(QFont("DejaVu Sans", 8));
+    // The desktop matches the windows to the menu entry and its icon by this name.
+    application.setDesktopFileName("example.zelvorn.Arvelle");
+    application.setWindowIcon(QIcon(":/desktop/example.zelvorn.Arvelle.svg"));
     ProgramWindows windows(ProgramPlaces::ofThisBuild());
     TForm1& main = *windows.Form1;
     main.move(main.screen()->availableGeometry().center() - main.rect().center());

@@ -53,6 +53,9 @@ Tfoptions::Tfoptions()
     ls->addItems({"Solid", "Dash", "Dot", "DashDot", "DashDotDot"});
     ls->setCurrentIndex(-1);
     keepPanelsClearOfTheirLabels();
+    Label2->setBuddy(bg);
+    Label3->setBuddy(lc);
+    Label1->setBuddy(ls);
 
     BitBtn1 = new QPushButton("OK", this);
     BitBtn1->setObjectName("BitBtn1");

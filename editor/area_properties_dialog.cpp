@@ -57,6 +57,9 @@ Tfprop::Tfprop()
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
+    Label1->setBuddy(nam);
+    Label2->setBuddy(URL);
+    Label3->setBuddy(target);
     setTabOrder(nam, URL);
     setTabOrder(URL, target);
     setTabOrder(target, BitBtn1);

@@ -55,6 +55,8 @@ Tfhtml::Tfhtml(const std::vector<std::string>& areaLines) : areaLines_(areaLines
     BitBtn1->setAutoDefault(false);
     BitBtn3->setAutoDefault(false);
 
+    Label2->setBuddy(nam);
+    Label1->setBuddy(cod);
     setTabOrder(cod, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);

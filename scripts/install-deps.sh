@@ -11,6 +11,7 @@ packages=(
   libexpat1-dev libpng-dev libfreetype-dev libx11-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-urw-base35 xdg-utils
+  desktop-file-utils appstream
   chromium chromium-driver python3
 )
 

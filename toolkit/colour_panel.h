@@ -2,7 +2,8 @@
 
 #include <QFrame>
 
-// A sunken panel that shows one colour and reports clicks.
+// A sunken panel that shows one colour and reports clicks, and Space or Enter while it has the
+// keyboard focus, so that it is reached with Tab like any field.
 class ColourPanel : public QFrame {
     Q_OBJECT
 public:
@@ -16,4 +17,5 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

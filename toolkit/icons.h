@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 
-// The program's own pictures, drawn from the SVG files among its resources.
-QIcon toolIcon(const char* name);
-QPixmap renderedPicture(const char* name, QSize size);
+// One of the program's own pictures, drawn from its SVG file among the resources at each size
+// and pixel density asked for, so that it is sharp on any screen.
+QIcon pictureIcon(const char* name);

@@ -15,6 +15,9 @@ QToolButton* createSpeedButton(QWidget* parent, const SpeedButtonDescription& de
         button->setIcon(description.icon);
         button->setIconSize(QSize(24, 24));
     }
+    // A button that shows only a picture is named by its hint for screen readers.
+    if (description.caption.isEmpty())
+        button->setAccessibleName(description.hint);
     if (!description.caption.isEmpty())
         button->setText(description.caption);
     if (description.group) {

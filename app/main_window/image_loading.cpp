@@ -12,47 +12,52 @@
 
 void TForm1::btloadClick()
 {
-    if (opd->exec() == QDialog::Accepted && !opd->selectedFiles().isEmpty()) {
-        const std::string path = bytePathOf(opd->selectedFiles().front());
-        imageFileName = fileNameOf(path);
-        imageName = withoutExtension(imageFileName);
+    if (opd->exec() == QDialog::Accepted && !opd->selectedFiles().isEmpty())
+        loadImageFile(bytePathOf(opd->selectedFiles().front()));
+    else
+        RedrawAreas(0, 0);
+}
 
-        btzoom->setChecked(false);
-        btmove->setChecked(false);
-        pic->setStretch(false);
-        pic->setAutoSize(true);
-        btnone->setChecked(true);
-        toolMode = "NONE";
+void TForm1::loadImageFile(const std::string& path)
+{
+    imageFileName = fileNameOf(path);
+    imageName = withoutExtension(imageFileName);
 
-        // Only the reading is guarded: a file that cannot be read leaves the previous picture,
-        // and imageCopy already holds it as a redraw of it would. A picture there is no memory
-        // for is said, so that the user knows why nothing changed.
-        std::unique_ptr<Picture> picture;
-        try {
-            picture = pix->load(path);
-        } catch (const PictureMemoryError&) {
-            throw;
-        } catch (const std::exception&) {
-        }
+    btzoom->setChecked(false);
+    btmove->setChecked(false);
+    pic->setStretch(false);
+    pic->setAutoSize(true);
+    btnone->setChecked(true);
+    toolMode = "NONE";
 
-        // The picture sets every pixel it covers, so its bitmap needs no white fill first.
-        if (picture || !imageCopy) {
-            QImage bitmap = newPictureBitmap(pix->size(), QImage::Format_RGB32);
-            imageCopy = std::move(bitmap);
-            if (picture)
-                picture->drawInto(*imageCopy);
-            else
-                imageCopy->fill(Qt::white);
-        }
+    // Only the reading is guarded: a file that cannot be read leaves the previous picture,
+    // and imageCopy already holds it as a redraw of it would. A picture there is no memory
+    // for is said, so that the user knows why nothing changed.
+    std::unique_ptr<Picture> picture;
+    try {
+        picture = pix->load(path);
+    } catch (const PictureMemoryError&) {
+        throw;
+    } catch (const std::exception&) {
+    }
 
-        pic->showCopyOf(*imageCopy);
-        ApplyDrawingOptions();
-        updateToolStates();
-        if (shapes.count() > 0
-            && ConfirmBox::ask(this, "Do you wish to clear the Area Map Shapes?") == ConfirmBox::Yes) {
-            shapes.clear();
-            mapModified = true;
-        }
+    // The picture sets every pixel it covers, so its bitmap needs no white fill first.
+    if (picture || !imageCopy) {
+        QImage bitmap = newPictureBitmap(pix->size(), QImage::Format_RGB32);
+        imageCopy = std::move(bitmap);
+        if (picture)
+            picture->drawInto(*imageCopy);
+        else
+            imageCopy->fill(Qt::white);
+    }
+
+    pic->showCopyOf(*imageCopy);
+    ApplyDrawingOptions();
+    updateToolStates();
+    if (shapes.count() > 0
+        && ConfirmBox::ask(this, "Do you wish to clear the Area Map Shapes?") == ConfirmBox::Yes) {
+        shapes.clear();
+        mapModified = true;
     }
     RedrawAreas(0, 0);
 }

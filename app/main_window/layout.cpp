@@ -96,13 +96,13 @@ void TForm1::buildToolBar()
     toolGroup = new QButtonGroup(this);
     toolGroup->setExclusive(true);
     const auto button = [this](const char* name, const char* picture, const QString& hint, int left) {
-        return createSpeedButton(panel9, {name, hint, left, 4, 35, 29, toolIcon(picture), {}});
+        return createSpeedButton(panel9, {name, hint, left, 4, 35, 29, pictureIcon(picture), {}});
     };
     const auto tool = [this](const char* name, const char* picture, const QString& hint, int left) {
-        return createSpeedButton(panel9, {name, hint, left, 4, 35, 29, toolIcon(picture), {}, toolGroup});
+        return createSpeedButton(panel9, {name, hint, left, 4, 35, 29, pictureIcon(picture), {}, toolGroup});
     };
     const auto toggle = [this](const char* name, const char* picture, const QString& hint, int left) {
-        return createSpeedButton(panel9, {name, hint, left, 4, 35, 29, toolIcon(picture), {}, nullptr, true});
+        return createSpeedButton(panel9, {name, hint, left, 4, 35, 29, pictureIcon(picture), {}, nullptr, true});
     };
     btload = button("btload", "load-image", "Load Image", 4);
     SpeedButton1 = button("SpeedButton1", "load-map", "Load Map", 40);
@@ -173,6 +173,7 @@ void TForm1::buildLowerPane()
     auto* shapesColumn = new QVBoxLayout(Panel8);
     shapesColumn->setContentsMargins(0, 0, 0, 0);
     shapesColumn->setSpacing(1);
+    Label1->setBuddy(obj);
     shapesColumn->addWidget(Label1);
     shapesColumn->addWidget(obj);
 
@@ -193,6 +194,7 @@ void TForm1::buildLowerPane()
     auto* codeColumn = new QVBoxLayout(Panel7);
     codeColumn->setContentsMargins(0, 0, 0, 0);
     codeColumn->setSpacing(1);
+    Label2->setBuddy(cod);
     codeColumn->addWidget(Label2);
     codeColumn->addWidget(cod);
 

@@ -24,6 +24,7 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces))
 {
     setObjectName("Form1");
     setWindowTitle("Zelvorn Arvelle 1.0");
+    setAcceptDrops(true);
     resize(575, 373);
     setCentralWidget(new QWidget(this));
 

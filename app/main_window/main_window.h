@@ -73,6 +73,7 @@ public:
     // The area map file (map_commands.cpp) and the HTML code (html_commands.cpp)
     void Save1Click();
     void OpenMap1Click();
+    void openMapFile(const std::string& path);
     void File1Click();
     void FormCloseQuery(bool& CanClose);
     void SpeedButton4Click();
@@ -88,8 +89,9 @@ public:
     // Redraw (redraw.cpp)
     void RedrawAreas(std::int32_t dx, std::int32_t dy);
 
-    // Image loading (image_loading.cpp)
+    // Image loading (image_loading.cpp): Load Image after its dialog, and a dropped picture
     void btloadClick();
+    void loadImageFile(const std::string& path);
 
     // Drawing tools (drawing_tools.cpp), the mouse on the picture
     // (picture_mouse.cpp), zoom and move (zoom_and_move.cpp)
@@ -200,6 +202,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A picture or an area map file dropped on the window (dropped_files.cpp)
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Runs the close query; false keeps the program open.
     bool closeQueryAllows();
 

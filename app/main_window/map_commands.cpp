@@ -39,7 +39,12 @@ void TForm1::OpenMap1Click()
 {
     if (opm->exec() != QDialog::Accepted || opm->selectedFiles().isEmpty())
         return;
-    MapRecords records = decodeMapFile(readWholeFile(bytePathOf(opm->selectedFiles().front())));
+    openMapFile(bytePathOf(opm->selectedFiles().front()));
+}
+
+void TForm1::openMapFile(const std::string& path)
+{
+    MapRecords records = decodeMapFile(readWholeFile(path));
     shapes.assign(std::move(records.entries), std::move(records.lines));
     RedrawAreas(0, 0);
     mapModified = false;

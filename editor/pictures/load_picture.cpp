@@ -44,13 +44,23 @@ std::string extensionOf(const std::string& path)
     return extension;
 }
 
+const Reader* readerFor(const std::string& path)
+{
+    const auto reader = std::ranges::find(readers, extensionOf(path), &Reader::extension);
+    return reader == std::end(readers) ? nullptr : reader;
+}
+
 } // namespace
+
+bool hasPictureReaderFor(const std::string& path)
+{
+    return readerFor(path) != nullptr;
+}
 
 std::unique_ptr<Picture> loadPicture(const std::string& path)
 {
-    const std::string extension = extensionOf(path);
-    const auto reader = std::ranges::find(readers, extension, &Reader::extension);
-    if (reader == std::end(readers))
+    const Reader* reader = readerFor(path);
+    if (!reader)
         throw AppError("No picture reader for the file " + path);
     try {
         return reader->read(readWholeFile(path));

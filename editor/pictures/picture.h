@@ -24,3 +24,6 @@ public:
 // "." of the name, in any letter case. Fails when there is no reader for the extension, the
 // file cannot be opened, or the reader rejects the data.
 std::unique_ptr<Picture> loadPicture(const std::string& path);
+
+// Whether loadPicture has a reader for the file's extension.
+bool hasPictureReaderFor(const std::string& path);

@@ -1,0 +1,128 @@
+// Makes the README's screenshots: the main window with a picture and a few areas, and the HTML
+// dialog for them. Run it on a real X server (scripts/screenshots.sh runs it under Xvfb) with
+// the folder to write the PNG files to.
+
+#include "app/program_windows.h"
+#include "output/html_code_dialog.h"
+#include "toolkit/application.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFont>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace {
+
+// A small landscape to draw the areas on.
+QImage landscape()
+{
+    QImage picture(420, 260, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 170);
+    sky.setColorAt(0, QColor(110, 170, 230));
+    sky.setColorAt(1, QColor(210, 232, 250));
+    painter.fillRect(picture.rect(), sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(250, 215, 90));
+    painter.drawEllipse(QPoint(330, 60), 32, 32);
+    QPainterPath hills;
+    hills.moveTo(0, 200);
+    hills.cubicTo(90, 120, 170, 150, 240, 185);
+    hills.cubicTo(300, 150, 370, 140, 420, 170);
+    hills.lineTo(420, 260);
+    hills.lineTo(0, 260);
+    painter.setBrush(QColor(95, 160, 85));
+    painter.drawPath(hills);
+    painter.setBrush(QColor(200, 80, 60));
+    painter.drawPolygon(QPolygon({{70, 150}, {110, 115}, {150, 150}}));
+    painter.setBrush(QColor(240, 230, 210));
+    painter.drawRect(80, 150, 60, 45);
+    return picture;
+}
+
+const char* const areas =
+    "POLY House;!;<area shape=\"poly\" coords=\"66,151,110,112,154,151,142,197,78,197\" "
+    "href=\"house.html\" target=\"\">\r\n"
+    "CIRC Sun;!;<area shape=\"circle\" coords=\"330,60,36\" href=\"weather.html\" target=\"_blank\">\r\n"
+    "RECT Hills;!;<area shape=\"rect\" coords=\"200,160,400,240\" href=\"walks.html\" target=\"\">\r\n";
+
+// Runs a dialog's modal loop and, once it shows, answers it.
+void answerNextDialog(QDialog* dialog, std::function<void()> answer)
+{
+    QTimer::singleShot(0, dialog, [dialog, answer = std::move(answer)] {
+        if (QTest::qWaitForWindowExposed(dialog))
+            answer();
+        else
+            dialog->reject();
+    });
+}
+
+bool save(QWidget* window, const QString& path)
+{
+    QTest::qWait(200);
+    const bool saved = window->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Application application(argc, argv);
+    application.setFont(QFont("DejaVu Sans", 8));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_screenshots FOLDER\n");
+        return 2;
+    }
+    const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QTemporaryDir work;
+    const QString picture = work.filePath("landscape.jpg");
+    const QString map = work.filePath("landscape.map");
+    landscape().save(picture, "JPG", 92);
+    QFile mapFile(map);
+    if (!mapFile.open(QIODevice::WriteOnly) || mapFile.write(areas) < 0)
+        return 1;
+    mapFile.close();
+
+    ProgramWindows windows(ProgramPlaces{work.path() + "/", work.filePath("zvmap.htm"), "http://home.test",
+                                         "http://127.0.0.1:9", work.filePath("config"), "true"});
+    TForm1& form = *windows.Form1;
+    form.resize(640, 480);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    QTest::qWait(100);
+
+    const auto choose = [](QFileDialog* dialog, const QString& path) {
+        answerNextDialog(dialog, [dialog, path] {
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+    choose(form.opd, picture);
+    form.btload->click();
+    choose(form.opm, map);
+    form.SpeedButton1->click();
+    form.obj->setCurrentRow(0);
+    form.objClick();
+
+    bool saved = save(&form, out + "/main-window.png");
+    Tfhtml* html = windows.fhtml.get();
+    answerNextDialog(html, [&] {
+        saved = save(html, out + "/html-dialog.png") && saved;
+        html->accept();
+    });
+    form.SpeedButton4->click();
+    return saved ? 0 : 1;
+}
