@@ -250,11 +250,14 @@ TEST_F(BannerFeedTest, AFolderNamedLikeABannerIsNotAPicture)
 TEST_F(BannerFeedTest, StartRunsTheFeedOnAThreadOfItsOwn)
 {
     const std::string list = "a.gif;" + url("/pics/a.gif") + ";d\r\n";
-    serveList(list);
+    // The list comes a byte every 10 ms: a feed run by start() itself would write it before
+    // start() returned.
+    server.on(listPath, {RecordingHttpServer::response("200 OK", list), false, 10});
     servePicture("a.gif", "picture a");
 
     const std::shared_ptr<BannerFeedRun> started = thbanner::start(feed());
     ASSERT_TRUE(started);
+    EXPECT_FALSE(exists("bancfg.dat"));
 
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (!exists("bancfg.dat") && std::chrono::steady_clock::now() < deadline)

@@ -39,8 +39,8 @@ TEST(GifAnimatorTest, StepsThroughTheFramesWhileAnimationIsOn)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ban.frameIndex() == 1; }, 1000));
     ban.setAnimate(false);
     ban.setFrameIndex(0);
-    QTest::qWait(150);
-    EXPECT_EQ(ban.frameIndex(), 0);
+    // Watched all along: a step and a step back would both fall inside a single wait.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return ban.frameIndex() != 0; }, 300));
 }
 
 TEST(GifAnimatorTest, AFileThatCannotBeOpenedKeepsThePicture)

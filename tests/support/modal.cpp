@@ -15,19 +15,36 @@ namespace {
 
 using Wanted = std::function<bool(QWidget*)>;
 
-void pollForModal(std::function<void(QWidget*)> answer, Wanted wanted, int triesLeft)
+// The answers set up and not yet given, and a count of the forgotten ones: an answer set up
+// before the last forget stops waiting.
+int waiting = 0;
+int forgets = 0;
+
+void pollForModal(std::function<void(QWidget*)> answer, Wanted wanted, int triesLeft, int round)
 {
+    if (round != forgets)
+        return;
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && wanted(modal)) {
+        --waiting;
         answer(modal);
         return;
     }
     if (triesLeft == 0) {
+        --waiting;
         ADD_FAILURE() << "no modal window opened";
         return;
     }
-    QTimer::singleShot(10, [answer = std::move(answer), wanted = std::move(wanted), triesLeft] {
-        pollForModal(answer, wanted, triesLeft - 1);
+    QTimer::singleShot(10, [answer = std::move(answer), wanted = std::move(wanted), triesLeft, round] {
+        pollForModal(answer, wanted, triesLeft - 1, round);
+    });
+}
+
+void pollLater(std::function<void(QWidget*)> answer, Wanted wanted)
+{
+    ++waiting;
+    QTimer::singleShot(0, [answer = std::move(answer), wanted = std::move(wanted), round = forgets] {
+        pollForModal(answer, wanted, 300, round);
     });
 }
 
@@ -43,15 +60,21 @@ void recordQuestion(QWidget* box, QString* question)
 
 void answerNextModal(std::function<void(QWidget*)> answer, std::function<bool(QWidget*)> wanted)
 {
-    QTimer::singleShot(0, [answer = std::move(answer), wanted = std::move(wanted)] { pollForModal(answer, wanted, 300); });
+    pollLater(std::move(answer), std::move(wanted));
 }
 
 void answerNextFileDialog(std::function<void(QFileDialog*)> answer)
 {
-    QTimer::singleShot(0, [answer = std::move(answer)] {
-        pollForModal([answer](QWidget* modal) { answer(qobject_cast<QFileDialog*>(modal)); },
-                     [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; }, 300);
-    });
+    pollLater([answer = std::move(answer)](QWidget* modal) { answer(qobject_cast<QFileDialog*>(modal)); },
+              [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; });
+}
+
+int forgetWaitingAnswers()
+{
+    const int left = waiting;
+    waiting = 0;
+    ++forgets;
+    return left;
 }
 
 void chooseFile(QFileDialog* dialog, const QString& path)

@@ -18,6 +18,10 @@ void answerNextModal(std::function<void(QWidget* modal)> answer,
                      std::function<bool(QWidget* modal)> wanted = [](QWidget*) { return true; });
 // The same for the next file dialog, waiting past any other modal window that is still up.
 void answerNextFileDialog(std::function<void(QFileDialog* dialog)> answer);
+// Stops the answers still waiting for their window and tells how many there were. A test
+// that ends with one waiting never opened the window it expected, and the answer must not
+// reach a window of the next test.
+int forgetWaitingAnswers();
 // Types the path into the file dialog's name box and presses its accept button.
 void chooseFile(QFileDialog* dialog, const QString& path);
 

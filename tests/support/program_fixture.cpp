@@ -54,6 +54,7 @@ QStringList ProgramTest::openedLinks(int calls)
 
 void ProgramTest::TearDown()
 {
+    EXPECT_EQ(forgetWaitingAnswers(), 0) << "answers set up for windows that never opened";
     windows.reset();
 }
 

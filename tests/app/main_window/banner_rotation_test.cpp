@@ -52,12 +52,25 @@ TEST_F(RotationTest, WithoutAListFileTheBuiltInBannerStaysAndTheClickLeadsToIt)
     EXPECT_EQ(openedLinks(1), QStringList({"[" + QString::fromStdString(form->bannerRedirectAddress()) + "]"}));
 }
 
+// Each line names a GIF that is there, but not as a plain file name in the program's folder:
+// only the name can rule it out.
 TEST_F(RotationTest, ListsThatOfferNothingUsableChangeNothing)
 {
-    writeBytes("here.gif", QByteArray::fromStdString(tinyAnimatedGif({10, 10})));
-    for (const char* list : {"", "\r\n", "no separator\r\n", "../here.gif;http://x/a.gif;http://d\r\n", "..;u;d\r\n",
-                             ".;u;d\r\n", "a:b.gif;u;d\r\n", "missing.gif;http://x/m.gif;http://d\r\n"}) {
-        writeBytes("bancfg.dat", list);
+    ASSERT_TRUE(QDir(folder.path()).mkpath("program/sub"));
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.filePath("program") + "/", "http://home.test",
+                                                             "http://127.0.0.1:9", folder.filePath("config"),
+                                                             linkOpenerDouble()});
+    form = windows->Form1.get();
+    start();
+    const QByteArray gif = QByteArray::fromStdString(tinyAnimatedGif({10, 10}));
+    for (const char* name : {"here.gif", "program/sub/here.gif", "program/a:b.gif", "program/a\\b.gif"})
+        writeBytes(name, gif);
+    for (const char* list : {"", "\r\n", "no separator\r\n", "../here.gif;http://x/a.gif;http://d\r\n",
+                             "sub/here.gif;u;d\r\n", "a:b.gif;u;d\r\n", "a\\b.gif;u;d\r\n", "..;u;d\r\n", ".;u;d\r\n",
+                             "missing.gif;http://x/m.gif;http://d\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(list)));
+        writeBytes("program/bancfg.dat", list);
         tick();
         expectBuiltInBanner();
         EXPECT_TRUE(form->timbanner->isActive());

@@ -11,6 +11,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 // The map file of the two shapes addTwoShapes() adds.
@@ -80,6 +84,30 @@ TEST_F(MapCommandsTest, TheSaveDialogOffersAnEmptyNameEveryTime)
     EXPECT_TRUE(QFile::exists(folder.filePath("first.map")));
 }
 
+// Files may grow only to the given size while it lives, as on a disk that is full: a write
+// past it fails (rather than the kernel ending the program), and that holds for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old_), 0);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_ {};
+    void (*oldHandler_)(int);
+};
+
 TEST_F(MapCommandsTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheFlag)
 {
     addTwoShapes();
@@ -90,14 +118,19 @@ TEST_F(MapCommandsTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheFlag)
     const QString path = folder.filePath("kept.map");
     saveMap(path);
     const QByteArray saved = fileBytes(path);
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    // Another map, larger than the saved one and differing from its first byte on, so that
+    // no part of it written over the old file can pass for the old file.
+    form->shapes.clear();
+    form->shapes.append("CIRC " + std::string(200, 'c'), "<area shape=\"circ\" coords=\"1,1,1\" href=\"\" target=\"\">");
     form->mapModified = true;
-    form->shapes.append("CIRC c", "<area shape=\"circ\" coords=\"1,1,1\" href=\"\" target=\"\">");
-    saveMap(path);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // As root the folder stays writable; either way the file is whole, old or new.
-    const QByteArray after = fileBytes(path);
-    EXPECT_TRUE(after == saved || after.startsWith(saved)) << after.toStdString();
+    ErrorRecorder::messages().clear();
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(saved.size()));
+        saveMap(path);
+    }
+    EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Stream write error"}));
+    EXPECT_EQ(fileBytes(path), saved);
+    EXPECT_TRUE(form->mapModified);
 }
 
 TEST_F(MapCommandsTest, OpenReadsLfAndCrFilesAndAnEmptyFile)
