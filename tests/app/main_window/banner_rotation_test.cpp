@@ -58,7 +58,7 @@ TEST_F(RotationTest, ListsThatOfferNothingUsableChangeNothing)
 {
     ASSERT_TRUE(QDir(folder.path()).mkpath("program/sub"));
     windows.reset();
-    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.filePath("program") + "/", "http://home.test",
+    windows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.filePath("program") + "/", folder.filePath("program/zvmap.htm"), "http://home.test",
                                                              "http://127.0.0.1:9", folder.filePath("config"),
                                                              linkOpenerDouble()});
     form = windows->Form1.get();
