@@ -2,8 +2,8 @@
 
 #include <gumbo.h>
 
+#include <cstddef>
 #include <cstdlib>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -17,27 +17,45 @@ public:
     ParserMemory& operator=(const ParserMemory&) = delete;
     ~ParserMemory()
     {
-        for (void* block : blocks_)
-            std::free(block);
+        while (first_.next != &first_)
+            std::free(unlinked(first_.next));
     }
 
     static void* allocate(void* self, size_t size) noexcept
     {
-        void* block = std::malloc(size == 0 ? 1 : size);
+        auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
         if (!block)
             std::abort();
-        static_cast<ParserMemory*>(self)->blocks_.insert(block);
-        return block;
+        Block& first = static_cast<ParserMemory*>(self)->first_;
+        block->previous = &first;
+        block->next = first.next;
+        first.next->previous = block;
+        first.next = block;
+        return block + 1;
     }
 
-    static void release(void* self, void* block) noexcept
+    static void release(void*, void* memory) noexcept
     {
-        if (block && static_cast<ParserMemory*>(self)->blocks_.erase(block) > 0)
-            std::free(block);
+        if (memory)
+            std::free(unlinked(static_cast<Block*>(memory) - 1));
     }
 
 private:
-    std::unordered_set<void*> blocks_;
+    // Every block is linked into a ring before the memory it hands out; the header keeps the
+    // alignment malloc gives.
+    struct alignas(std::max_align_t) Block {
+        Block* previous;
+        Block* next;
+    };
+
+    static Block* unlinked(Block* block)
+    {
+        block->previous->next = block->next;
+        block->next->previous = block->previous;
+        return block;
+    }
+
+    Block first_{&first_, &first_};
 };
 
 // The value's own bytes in the page: the parser's original text less the quotes around it.
