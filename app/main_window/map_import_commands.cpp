@@ -32,8 +32,8 @@ void TForm1::offerPagePicture(const std::string& pagePath, const std::string& pi
     if (ConfirmBox::ask(this, "Load the picture \"" + displayText(fileNameOf(picture)) + "\" that the page shows?")
         != ConfirmBox::Yes)
         return;
+    // Load Image's closing redraw is the one that follows the import.
     loadImageFile(picture);
-    RedrawAreas(0, 0);
 }
 
 void TForm1::ImportHtmlMap1Click()
