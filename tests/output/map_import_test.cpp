@@ -142,6 +142,22 @@ TEST(PageMapImport, ADeeplyNestedPageIsReadWithoutRunningOutOfStack)
     EXPECT_EQ(imported->areas.size(), 1u);
 }
 
+// A page cut anywhere, inside a quoted value too, is still a page; under the sanitizers this
+// also shows that the source texts stay inside the page's bytes.
+TEST(PageMapImport, EveryCutOfAPageIsRead)
+{
+    const std::string page = "<IMG src='a.gif' usemap=\"#m\"><map name=m><!-- c --><area shape=\"circle\" "
+                             "coords=\"1,2,3\" href='x.html?a=1&amp;b=2' alt=Home><area coords=4,5,6,7 "
+                             "href=\"y.html\" target=_top></map>";
+    for (std::size_t length = 0; length <= page.size(); ++length)
+        EXPECT_NO_THROW(importPageMap(page.substr(0, length))) << length;
+    // As in a browser, a tag the page ends in is no element: the map the image names is empty.
+    const std::optional<MapImport> imported = importPageMap(page.substr(0, page.find("b=2'") + 2));
+    ASSERT_TRUE(imported.has_value());
+    EXPECT_EQ(imported->mapName, "m");
+    EXPECT_TRUE(imported->areas.empty());
+}
+
 struct SummaryCase {
     MapImport imported;
     std::string summary;
