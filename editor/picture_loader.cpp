@@ -10,5 +10,6 @@ std::unique_ptr<Picture> PictureLoader::load(const std::string& path)
 {
     std::unique_ptr<Picture> picture = loadPicture(path);
     resize(picture->size());
+    hasPicture_ = true;
     return picture;
 }

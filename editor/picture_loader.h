@@ -16,4 +16,9 @@ public:
 
     // Takes the new picture's size only when it has been read.
     std::unique_ptr<Picture> load(const std::string& path);
+    // Whether a picture has loaded since the program started.
+    bool hasPicture() const { return hasPicture_; }
+
+private:
+    bool hasPicture_ = false;
 };

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git ca-certificates
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-svg-dev
-  libgif-dev libjpeg62-turbo-dev libwmf-dev libemf2svg-dev
+  libgif-dev libjpeg62-turbo-dev libwmf-dev libemf2svg-dev libgumbo-dev
   libexpat1-dev libpng-dev libfreetype-dev libx11-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-urw-base35 xdg-utils

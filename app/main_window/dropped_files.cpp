@@ -65,10 +65,12 @@ void TForm1::dropEvent(QDropEvent* event)
         this,
         [this, file = std::move(file)] {
             runHandler([&] {
-                if (file.kind == DroppedKind::Picture)
+                if (file.kind == DroppedKind::Picture) {
                     loadImageFile(file.path);
-                else
+                    RedrawAreas(0, 0);
+                } else {
                     openMapFile(file.path);
+                }
             });
         },
         Qt::QueuedConnection);

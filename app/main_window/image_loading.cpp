@@ -14,8 +14,7 @@ void TForm1::btloadClick()
 {
     if (opd->exec() == QDialog::Accepted && !opd->selectedFiles().isEmpty())
         loadImageFile(bytePathOf(opd->selectedFiles().front()));
-    else
-        RedrawAreas(0, 0);
+    RedrawAreas(0, 0);
 }
 
 void TForm1::loadImageFile(const std::string& path)
@@ -59,5 +58,4 @@ void TForm1::loadImageFile(const std::string& path)
         shapes.clear();
         mapModified = true;
     }
-    RedrawAreas(0, 0);
 }

@@ -57,6 +57,7 @@ void TForm1::buildMenu()
     Load1 = File1->addAction("&Load Image");
     N1 = File1->addSeparator();
     OpenMap1 = File1->addAction("&Open Map");
+    ImportHtmlMap1 = File1->addAction("&Import HTML Map...");
     Save1 = File1->addAction("&Save Map");
     N2 = File1->addSeparator();
     Exit1 = File1->addAction("E&xit");
@@ -68,6 +69,7 @@ void TForm1::buildMenu()
     Load1->setObjectName("Load1");
     N1->setObjectName("N1");
     OpenMap1->setObjectName("OpenMap1");
+    ImportHtmlMap1->setObjectName("ImportHtmlMap1");
     Save1->setObjectName("Save1");
     N2->setObjectName("N2");
     Exit1->setObjectName("Exit1");
@@ -237,6 +239,8 @@ void TForm1::buildDialogsAndTimers()
 {
     opd = createFileDialog(this, "opd", "Gif (*.gif);;Jpeg (*.jpg)", {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
     opm = createFileDialog(this, "opm", mapFilter, "map", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    // Like opd, it takes any name: Qt cannot tell that a name which is no UTF-8 exists.
+    oph = createFileDialog(this, "oph", "HTML Page (*.htm *.html)", {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
     svd = createFileDialog(this, "svd", mapFilter, "map", QFileDialog::AcceptSave, QFileDialog::AnyFile);
 
     Timer1 = new QTimer(this);

@@ -89,6 +89,7 @@ void TForm1::connectHandlers()
     };
     menu(Load1, &TForm1::btloadClick);
     menu(OpenMap1, &TForm1::OpenMap1Click);
+    menu(ImportHtmlMap1, &TForm1::ImportHtmlMap1Click);
     menu(Save1, &TForm1::Save1Click);
     menu(Contents1, &TForm1::Contents1Click);
     menu(AboutArvelle1, &TForm1::AboutArvelle1Click);

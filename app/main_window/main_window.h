@@ -78,6 +78,9 @@ public:
     void FormCloseQuery(bool& CanClose);
     void SpeedButton4Click();
 
+    // The import of a page's image map (map_import_commands.cpp)
+    void ImportHtmlMap1Click();
+
     // The banner (banner_rotation.cpp)
     void StartBannerFeed();
     // Stops the feed and waits a short while for its thread, so that it writes nothing more.
@@ -89,9 +92,8 @@ public:
     // Redraw (redraw.cpp)
     void RedrawAreas(std::int32_t dx, std::int32_t dy);
 
-    // Image loading (image_loading.cpp): Load Image after its dialog, and a dropped picture
+    // Image loading (image_loading.cpp)
     void btloadClick();
-    void loadImageFile(const std::string& path);
 
     // Drawing tools (drawing_tools.cpp), the mouse on the picture
     // (picture_mouse.cpp), zoom and move (zoom_and_move.cpp)
@@ -158,6 +160,7 @@ public:
     QAction* Load1 = nullptr;
     QAction* N1 = nullptr;
     QAction* OpenMap1 = nullptr;
+    QAction* ImportHtmlMap1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* N2 = nullptr;
     QAction* Exit1 = nullptr;
@@ -167,6 +170,7 @@ public:
     QAction* AboutArvelle1 = nullptr;
     QFileDialog* opd = nullptr;
     QFileDialog* opm = nullptr;
+    QFileDialog* oph = nullptr;
     QFileDialog* svd = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* timbanner = nullptr;
@@ -234,6 +238,9 @@ private:
     void releaseMoveShape();
 
     void readDrawingOptions();
+    // Load Image's steps after its dialog: the picture at the byte path replaces imageCopy.
+    void loadImageFile(const std::string& path);
+    void offerPagePicture(const std::string& pagePath, const std::string& pictureSource);
     void writeRecordsTo(const QString& path);
     QString askMapFileToSave();
 

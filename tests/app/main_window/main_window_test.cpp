@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, TheMenuHasEveryItemWithItsAccessKey)
     QStringList file;
     for (QAction* action : form->File1->actions())
         file << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(file, QStringList({"&Load Image", "-", "&Open Map", "&Save Map", "-", "E&xit"}));
+    EXPECT_EQ(file, QStringList({"&Load Image", "-", "&Open Map", "&Import HTML Map...", "&Save Map", "-", "E&xit"}));
     EXPECT_EQ(form->Help1->title(), "&Help");
     QStringList help;
     for (QAction* action : form->Help1->actions())
@@ -123,6 +123,8 @@ TEST_F(MainWindowTest, TheFileDialogsHaveTheirFiltersAndExtensions)
     EXPECT_EQ(form->opm->nameFilters(), QStringList({"Area Map (*.map)"}));
     EXPECT_EQ(form->opm->defaultSuffix(), "map");
     EXPECT_EQ(form->opm->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(form->oph->nameFilters(), QStringList({"HTML Page (*.htm *.html)"}));
+    EXPECT_EQ(form->oph->fileMode(), QFileDialog::AnyFile);
     EXPECT_EQ(form->svd->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_TRUE(form->svd->testOption(QFileDialog::DontConfirmOverwrite));
 }

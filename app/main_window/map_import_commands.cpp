@@ -1,0 +1,63 @@
+#include "app/main_window/main_window.h"
+
+#include "editor/area_line.h"
+#include "editor/picture_loader.h"
+#include "output/map_import.h"
+#include "output/page_picture.h"
+#include "toolkit/byte_path.h"
+#include "toolkit/confirm_box.h"
+#include "toolkit/display_text.h"
+#include "toolkit/file_io.h"
+#include "toolkit/message_box.h"
+
+#include <QFileDialog>
+
+#include <sys/stat.h>
+
+namespace {
+
+bool isFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace
+
+void TForm1::offerPagePicture(const std::string& pagePath, const std::string& pictureSource)
+{
+    const std::string picture = picturePathBeside(pagePath, pictureSource);
+    if (picture.empty() || !isFile(picture))
+        return;
+    if (ConfirmBox::ask(this, "Load the picture \"" + displayText(fileNameOf(picture)) + "\" that the page shows?")
+        != ConfirmBox::Yes)
+        return;
+    // Load Image's closing redraw is the one that follows the import.
+    loadImageFile(picture);
+}
+
+void TForm1::ImportHtmlMap1Click()
+{
+    if (oph->exec() != QDialog::Accepted || oph->selectedFiles().isEmpty())
+        return;
+    const std::string path = bytePathOf(oph->selectedFiles().front());
+    const std::optional<MapImport> imported = importPageMap(readWholeFile(path));
+    if (!imported) {
+        showMessage(this, "\"" + displayText(fileNameOf(path)) + "\" holds no image map with areas.");
+        return;
+    }
+    if (!pix->hasPicture())
+        offerPagePicture(path, imported->pictureSource);
+
+    // Appended as Open Map puts its records in: no entry selected afterwards, then a redraw.
+    std::vector<std::string> entries = shapes.entries();
+    std::vector<std::string> lines = shapes.lines();
+    for (const ImportedArea& area : imported->areas) {
+        entries.push_back(area.kindWord + " " + area.name);
+        lines.push_back(buildAreaLine(area.shape, area.coords, area.href, area.target));
+    }
+    shapes.assign(std::move(entries), std::move(lines));
+    RedrawAreas(0, 0);
+    mapModified = false;
+    showMessage(this, displayText(importSummary(*imported)));
+}
