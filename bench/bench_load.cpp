@@ -2,6 +2,8 @@
 #include "editor/picture_control.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,40 @@ void BM_LoadJpeg(benchmark::State& state)
         state.SkipWithError("the picture did not load");
 }
 BENCHMARK(BM_LoadJpeg)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Resident memory at its highest (VmHWM) and now (VmRSS), in MB, in /proc/self/status.
+double statusMegabytes(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ":"))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
+// The program's memory with the JPEG loaded, and loaded again over itself: run it on its own
+// (--benchmark_filter=Memory), since the highest mark counts everything the process did before.
+void BM_MemoryWithJpegLoaded(benchmark::State& state)
+{
+    const QString path = benchJpeg(pictureWidth, pictureHeight);
+    const double before = statusMegabytes("VmRSS");
+    for (auto _ : state) {
+        BenchProgram program;
+        state.counters["windows_VmRSS_MB"] = statusMegabytes("VmRSS");
+        loadBenchPicture(*program.form, path);
+        QCoreApplication::processEvents();
+        state.counters["VmHWM_MB"] = statusMegabytes("VmHWM");
+        state.counters["VmRSS_MB"] = statusMegabytes("VmRSS");
+        loadBenchPicture(*program.form, path);
+        QCoreApplication::processEvents();
+        state.counters["reloaded_VmHWM_MB"] = statusMegabytes("VmHWM");
+    }
+    state.counters["RSS_before_MB"] = before;
+    state.counters["file_MB"] = QFileInfo(path).size() / 1048576.0;
+}
+BENCHMARK(BM_MemoryWithJpegLoaded)->Iterations(1);
 
 void BM_DecodeJpegReference(benchmark::State& state)
 {
