@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -21,18 +22,31 @@ std::int32_t randomCoordinate(std::mt19937& random)
     return std::uniform_int_distribution<std::int32_t>(-30, 90)(random);
 }
 
-Outline randomOutline(std::mt19937& random)
+Outline circle(std::int32_t cx, std::int32_t cy, std::int32_t r)
 {
     Outline outline;
-    if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
-        outline.kind = ShapeKind::Circ;
-        const std::int32_t cx = randomCoordinate(random);
-        const std::int32_t cy = randomCoordinate(random);
-        const std::int32_t r = std::uniform_int_distribution<std::int32_t>(-5, 40)(random);
-        outline.ellipseTopLeft = {cx - r, cy - r};
-        outline.ellipseBottomRight = {cx + r, cy + r};
-        return outline;
+    outline.kind = ShapeKind::Circ;
+    outline.ellipseTopLeft = {cx - r, cy - r};
+    outline.ellipseBottomRight = {cx + r, cy + r};
+    return outline;
+}
+
+Outline randomOutline(std::mt19937& random)
+{
+    switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+    case 0:
+        return circle(randomCoordinate(random), randomCoordinate(random),
+                      std::uniform_int_distribution<std::int32_t>(-5, 60)(random));
+    case 1: {
+        // A large circle whose ring crosses the picture.
+        const double r = std::uniform_int_distribution<std::int32_t>(40, 20000)(random);
+        const double angle = std::uniform_real_distribution<double>(0, 6.3)(random);
+        return circle(std::int32_t(35 + r * std::cos(angle)), std::int32_t(25 + r * std::sin(angle)), std::int32_t(r));
     }
+    default:
+        break;
+    }
+    Outline outline;
     outline.kind = ShapeKind::Poly;
     const int points = std::uniform_int_distribution<int>(1, 6)(random);
     for (int k = 0; k < points; ++k)
