@@ -55,8 +55,9 @@ protected:
         ProgramTest::SetUp();
         start();
         QDir().mkpath(folder.filePath("whole"));
-        wholeWindows = std::make_unique<ProgramWindows>(ProgramPlaces{
-            folder.filePath("whole") + "/", "http://home.test", "http://127.0.0.1:9", folder.filePath("config"), linkOpenerDouble()});
+        wholeWindows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.filePath("whole") + "/", "http://home.test",
+                                                                      "http://127.0.0.1:9", folder.filePath("config"),
+                                                                      linkOpenerDouble()});
         whole = wholeWindows->Form1.get();
         whole->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(whole));
@@ -235,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{'p', 100, 75}, {'m', 110, 80}, {'m', 180, 91}, {'m', 300, 260}, {'m', 101, 76}},
                  Patches::EveryMoveOfADrag},
         MoveCase{"ALineFailsAfterTheMovedOne",
-                 {overlapping[0], overlapping[1], {"POLY broken", "<area shape=\"poly\" coords=\"1,x,5,5\" href=\"\" target=\"\">"}},
+                 {overlapping[0], overlapping[1],
+                  {"POLY broken", "<area shape=\"poly\" coords=\"1,x,5,5\" href=\"\" target=\"\">"}},
                  0, 1, false, false, {{'p', 60, 60}, {'m', 61, 60}, {'m', 70, 62}, {'r', 70, 62}}, Patches::None},
         MoveCase{"TheMovedLineOverflowsOnTheWay",
                  {overlapping[1], {"RECT far", "<area shape=\"rect\" coords=\"10,10,2147483600,50\" href=\"\" target=\"\">"},
