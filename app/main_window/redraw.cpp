@@ -62,7 +62,8 @@ void TForm1::redrawMoveStep(std::int32_t dx, std::int32_t dy)
 }
 
 // Rebuilds only where the moving outlines were and are now, when the display picture still
-// shows the last redraw and everything else about it is unchanged; false leaves it untouched.
+// shows the last redraw and everything else about it is unchanged. False leaves the pixels
+// untouched.
 bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
 {
     if (!imageCopy || !pic->hasPicture())
@@ -72,8 +73,8 @@ bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
     const QRect picture = imageCopy->rect();
     QRegion moving;
     try {
-        // A line that fails at the new place is left to the whole redraw, which stops there
-        // and reports it.
+        // A line that fails at the new place, in its drawing or in its rewrite (which reads
+        // more items), is left to the whole redraw, which stops there and reports it.
         if (selected >= 0) {
             const CoordinateReading reading = readCoordinates(shapes.line(selected));
             const ShapeKind kind = kindOf(shapes.entry(selected));
@@ -86,6 +87,7 @@ bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
         return false;
     }
 
+    // The pen a whole redraw would set up: a change of it is a change of every outline.
     Canvas& canvas = pic->bitmap();
     canvas.resetPen();
     ApplyDrawingOptions();
