@@ -1,56 +1,27 @@
 #include "bench/bench_support.h"
 #include "editor/picture_control.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QListWidget>
-#include <QToolButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <jpeglib.h>
-#include <vector>
 
 namespace {
 
 constexpr int pictureWidth = 4000;
 constexpr int pictureHeight = 3000;
 
-const QString& benchJpeg()
-{
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath("photo.jpg");
-        benchPicture(pictureWidth, pictureHeight).save(file, "JPG", 90);
-        return file;
-    }();
-    return path;
-}
-
-void answerFileDialog(const QString& path)
-{
-    QTimer::singleShot(0, [path] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-}
-
 void BM_LoadJpeg(benchmark::State& state)
 {
-    const QString path = benchJpeg();
+    const QString path = benchJpeg(pictureWidth, pictureHeight);
     BenchProgram program;
     TForm1& form = *program.form;
     for (auto _ : state) {
-        answerFileDialog(path);
-        form.btloadClick();
+        loadBenchPicture(form, path);
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(form.pic->bitmap().image().constBits());
     }
@@ -59,9 +30,43 @@ void BM_LoadJpeg(benchmark::State& state)
 }
 BENCHMARK(BM_LoadJpeg)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Resident memory at its highest (VmHWM) and now (VmRSS), in MB, in /proc/self/status.
+double statusMegabytes(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ":"))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
+// The program's memory with the JPEG loaded, and loaded again over itself: run it on its own
+// (--benchmark_filter=Memory), since the highest mark counts everything the process did before.
+void BM_MemoryWithJpegLoaded(benchmark::State& state)
+{
+    const QString path = benchJpeg(pictureWidth, pictureHeight);
+    const double before = statusMegabytes("VmRSS");
+    for (auto _ : state) {
+        BenchProgram program;
+        state.counters["windows_VmRSS_MB"] = statusMegabytes("VmRSS");
+        loadBenchPicture(*program.form, path);
+        QCoreApplication::processEvents();
+        state.counters["VmHWM_MB"] = statusMegabytes("VmHWM");
+        state.counters["VmRSS_MB"] = statusMegabytes("VmRSS");
+        loadBenchPicture(*program.form, path);
+        QCoreApplication::processEvents();
+        state.counters["reloaded_VmHWM_MB"] = statusMegabytes("VmHWM");
+    }
+    state.counters["RSS_before_MB"] = before;
+    state.counters["file_MB"] = QFileInfo(path).size() / 1048576.0;
+}
+BENCHMARK(BM_MemoryWithJpegLoaded)->Iterations(1);
+
 void BM_DecodeJpegReference(benchmark::State& state)
 {
-    const QByteArray path = benchJpeg().toLocal8Bit();
+    const QByteArray path = benchJpeg(pictureWidth, pictureHeight).toLocal8Bit();
     for (auto _ : state) {
         FILE* file = std::fopen(path.constData(), "rb");
         jpeg_decompress_struct decoder{};
@@ -85,32 +90,6 @@ void BM_DecodeJpegReference(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DecodeJpegReference)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// From a pointer move in move mode to the repainted display, with 200 shapes on the picture;
-// the counter median_ms is the median over the moves.
-void BM_MoveDrag(benchmark::State& state)
-{
-    BenchProgram program;
-    TForm1& form = *program.form;
-    answerFileDialog(benchJpeg());
-    form.btloadClick();
-    addBenchShapes(form, 200, pictureWidth, pictureHeight);
-    form.obj->setCurrentRow(100);
-    QTest::mouseClick(form.btmove, Qt::LeftButton);
-    QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
-    int step = 0;
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QTest::mouseMove(form.pic, QPoint(100 + (++step % 50), 100));
-        form.pic->repaint();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
-    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-}
-BENCHMARK(BM_MoveDrag)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace
 

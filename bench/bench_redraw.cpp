@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -28,16 +26,6 @@ void BM_Redraw(benchmark::State& state)
 }
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
-void BM_PlainCopy(benchmark::State& state)
-{
-    const QImage picture = benchPicture(pictureWidth, pictureHeight);
-    std::vector<unsigned char> target(static_cast<std::size_t>(picture.sizeInBytes()), 1);
-    for (auto _ : state) {
-        std::memcpy(target.data(), picture.constBits(), target.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-    }
-}
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 } // namespace

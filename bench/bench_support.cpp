@@ -4,13 +4,17 @@
 #include "toolkit/application.h"
 #include "toolkit/text_rules.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <random>
+#include <vector>
 
 BenchProgram::BenchProgram()
     : windows(std::make_unique<ProgramWindows>(ProgramPlaces{QDir::tempPath() + "/", QDir::tempPath() + "/zvmap.htm", "http://home.test", "http://127.0.0.1:9", QDir::tempPath(), "true"})),
@@ -34,8 +38,29 @@ QImage benchPicture(int width, int height)
     return picture;
 }
 
-void addBenchShapes(TForm1& form, int count, int width, int height)
+QString benchJpeg(int width, int height)
 {
+    static QTemporaryDir folder;
+    const QString file = folder.filePath(QString("photo-%1x%2.jpg").arg(width).arg(height));
+    if (!QFile::exists(file))
+        benchPicture(width, height).save(file, "JPG", 90);
+    return file;
+}
+
+void loadBenchPicture(TForm1& form, const QString& path)
+{
+    QTimer::singleShot(0, [path] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    form.btloadClick();
+}
+
+void addBenchShapes(TForm1& form, int count, int width, int height, double scale)
+{
+    const auto scaled = [scale](int v) { return intToStr(static_cast<int>(v * scale)); };
     std::mt19937 random(7);
     std::uniform_int_distribution<int> left(0, width - 200);
     std::uniform_int_distribution<int> top(0, height - 200);
@@ -49,21 +74,32 @@ void addBenchShapes(TForm1& form, int count, int width, int height)
         switch (i % 3) {
         case 0:
             for (int k = 0; k < 10; ++k)
-                coords += (k ? "," : "") + intToStr(x + within(random)) + "," + intToStr(y + within(random));
+                coords += (k ? "," : "") + scaled(x + within(random)) + "," + scaled(y + within(random));
             break;
         case 1:
             shape = "rect";
             entry = "RECT ";
-            coords = intToStr(x) + "," + intToStr(y) + "," + intToStr(x + within(random)) + "," + intToStr(y + within(random));
+            coords = scaled(x) + "," + scaled(y) + "," + scaled(x + within(random)) + "," + scaled(y + within(random));
             break;
         default:
             shape = "circ";
             entry = "CIRC ";
-            coords = intToStr(x + 100) + "," + intToStr(y + 100) + "," + intToStr(within(random) / 2);
+            coords = scaled(x + 100) + "," + scaled(y + 100) + "," + scaled(within(random) / 2);
             break;
         }
         form.shapes.append(entry + std::string("area ") + intToStr(i),
                            buildAreaLine(shape, coords, "http://example.test/" + intToStr(i), "_SELF"));
+    }
+}
+
+void BM_PlainCopy(benchmark::State& state)
+{
+    const QImage picture = benchPicture(4000, 3000);
+    std::vector<unsigned char> target(static_cast<std::size_t>(picture.sizeInBytes()), 1);
+    for (auto _ : state) {
+        std::memcpy(target.data(), picture.constBits(), target.size());
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
     }
 }
 

@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QImage>
 
+#include <cstdint>
 #include <functional>
 
 class QPainter;
+class QRegion;
 
 // A bitmap with its canvas state: the pen that outlines and previews are drawn with.
 // A new bitmap has a solid black pen of width 1.
@@ -25,15 +27,26 @@ public:
     void becomeCopyOf(const QImage& source);
     // Makes this a new, empty bitmap with a new pen.
     void becomeEmpty();
+    // Copies the region's pixels back from source, which has this bitmap's size and format.
+    // The pen stays.
+    void restoreFrom(const QImage& source, const QRegion& region);
+    // Back to a new bitmap's pen.
+    void resetPen();
+    // Changes whenever the pixels are replaced or drawn on, so that a redraw can tell whether
+    // the bitmap still holds what it left there.
+    std::uint64_t revision() const { return revision_; }
 
     // Runs the drawing with a painter set to the pen: width 1, no antialiasing, hollow brush.
     // An empty bitmap has nothing to draw on: the drawing then gets no painter.
     void paint(const std::function<void(QPainter*)>& drawing);
+    // The same, with every pixel outside the region left as it is.
+    void paint(const QRegion& clip, const std::function<void(QPainter*)>& drawing);
 
 private:
-    void resetPen();
+    void changed();
 
     QImage image_;
     QColor penColour_ = Qt::black;
     Qt::PenStyle penStyle_ = Qt::SolidLine;
+    std::uint64_t revision_ = 0;
 };

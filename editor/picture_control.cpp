@@ -39,6 +39,28 @@ void PictureControl::pictureChanged()
     update();
 }
 
+void PictureControl::picturePartChanged(const QRegion& changed)
+{
+    const QImage& image = canvas_.image();
+    // The keyed colour is the bottom-left pixel's: when that pixel changes, any pixel may.
+    if (image.isNull() || (transparent_ && changed.contains(QPoint(0, image.height() - 1)))) {
+        update();
+        return;
+    }
+    if (!stretch_) {
+        update(changed);
+        return;
+    }
+    const double sx = double(width()) / image.width();
+    const double sy = double(height()) / image.height();
+    QRegion shown;
+    for (const QRect& part : changed)
+        shown += QRectF(part.x() * sx, part.y() * sy, part.width() * sx, part.height() * sy)
+                     .toAlignedRect()
+                     .adjusted(-1, -1, 1, 1);
+    update(shown);
+}
+
 void PictureControl::setStretch(bool on)
 {
     stretch_ = on;
@@ -73,15 +95,25 @@ void PictureControl::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     const QRect target = stretch_ ? rect() : QRect(QPoint(0, 0), image.size());
-    const QRect exposed = target.intersected(event->rect());
-    if (exposed.isEmpty())
-        return;
-    if (transparent_)
+    // Part by part: a move step repaints two small places that may lie far apart.
+    for (const QRect& part : event->region()) {
+        const QRect exposed = target.intersected(part);
+        if (!exposed.isEmpty())
+            paintPart(painter, target, exposed);
+    }
+}
+
+void PictureControl::paintPart(QPainter& painter, const QRect& target, const QRect& exposed)
+{
+    const QImage& image = canvas_.image();
+    if (transparent_) {
         paintTransparent(painter, target, exposed);
-    else if (stretch_)
+    } else if (stretch_) {
+        painter.setClipRect(exposed);
         painter.drawImage(target, image);
-    else
+    } else {
         painter.drawImage(exposed.topLeft(), image, exposed);
+    }
 }
 
 void PictureControl::paintTransparent(QPainter& painter, const QRect& target, const QRect& exposed)

@@ -21,6 +21,9 @@ public:
     void removePicture();
     // Call after drawing on the bitmap.
     void pictureChanged();
+    // Call after changing only the region of the bitmap, in its own pixels: only what shows
+    // it is painted again.
+    void picturePartChanged(const QRegion& changed);
 
     void setStretch(bool on);
     void setAutoSize(bool on);
@@ -42,6 +45,7 @@ protected:
 
 private:
     void adjustSize();
+    void paintPart(QPainter& painter, const QRect& target, const QRect& exposed);
     void paintTransparent(QPainter& painter, const QRect& target, const QRect& exposed);
 
     Canvas canvas_;

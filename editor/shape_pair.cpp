@@ -67,8 +67,10 @@ void ShapePair::assign(std::vector<std::string> entries, std::vector<std::string
     notify(Change::Reset, -1);
 }
 
-void ShapePair::notify(Change change, int index) const
+void ShapePair::notify(Change change, int index)
 {
+    static std::uint64_t lastRevision = 0;
+    revision_ = ++lastRevision;
     if (listener_)
         listener_(change, index);
 }

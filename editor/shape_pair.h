@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     const std::string& line(int index) const;
     const std::vector<std::string>& entries() const { return entries_; }
     const std::vector<std::string>& lines() const { return lines_; }
+    // Changes with every change of either list, and no two pairs ever share one, so that a
+    // drawing of the shapes can tell whether it still shows them.
+    std::uint64_t revision() const { return revision_; }
 
     void append(std::string entry, std::string line);
     void replace(int index, std::string entry, std::string line);
@@ -29,10 +33,11 @@ public:
     void assign(std::vector<std::string> entries, std::vector<std::string> lines);
 
 private:
-    void notify(Change change, int index) const;
+    void notify(Change change, int index);
     void checkIndex(int index) const;
 
     std::vector<std::string> entries_;
     std::vector<std::string> lines_;
     Listener listener_;
+    std::uint64_t revision_ = 0;
 };

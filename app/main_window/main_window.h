@@ -4,6 +4,7 @@
 // belong to; the handlers are defined in the files of this folder, one file per concern.
 
 #include "app/program_places.h"
+#include "editor/drawn_scene.h"
 #include "editor/outline.h"
 #include "editor/shape_pair.h"
 
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +93,9 @@ public:
 
     // Redraw (redraw.cpp)
     void RedrawAreas(std::int32_t dx, std::int32_t dy);
+    // The redraw of a pointer move while a shape is moved or a circle dragged out: the same
+    // picture as RedrawAreas, rebuilt only where the moving outlines were and are now.
+    void redrawMoveStep(std::int32_t dx, std::int32_t dy);
 
     // Image loading (image_loading.cpp)
     void btloadClick();
@@ -237,12 +242,22 @@ private:
     bool zoomed() const;
     void releaseMoveShape();
 
+    // Redraw
+    bool patchMoveStep(std::int32_t dx, std::int32_t dy);
+    // The offset the selected shape is drawn with: the move, halved under zoom.
+    OutlinePoint selectedOffset(std::int32_t dx, std::int32_t dy) const;
+    void forEachOutline(std::int32_t ox, std::int32_t oy, const std::function<void(int, const Outline&)>& draw);
+    SceneInputs sceneInputs();
+
     void readDrawingOptions();
     // Load Image's steps after its dialog: the picture at the byte path replaces imageCopy.
     void loadImageFile(const std::string& path);
     void offerPagePicture(const std::string& pagePath, const std::string& pictureSource);
     void writeRecordsTo(const QString& path);
     QString askMapFileToSave();
+
+    // What the last redraw left on the display picture.
+    DrawnScene drawnScene;
 
     Tfoptions* foptions = nullptr;
     Tfprop* fprop = nullptr;

@@ -30,11 +30,11 @@ void TForm1::picMouseMove(int X, int Y)
     const int shownY = zoomed() ? zoomMap(Y) : Y;
     mp->setText(QString("(%1,%2)").arg(shownX).arg(shownY));
     if (mouseDown && btmove->isChecked())
-        RedrawAreas(checkedSub(downX, X), checkedSub(downY, Y));
+        redrawMoveStep(checkedSub(downX, X), checkedSub(downY, Y));
     if (btcir->isChecked()) {
         dragX = shownX;
         dragY = shownY;
-        RedrawAreas(0, 0);
+        redrawMoveStep(0, 0);
     }
 }
 

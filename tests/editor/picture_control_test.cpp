@@ -1,4 +1,5 @@
 #include "editor/picture_control.h"
+#include "tests/support/paint_spy.h"
 #include "tests/support/qt_printers.h"
 
 #include <QTest>
@@ -57,6 +58,47 @@ TEST(PictureControlTest, TransparencyLeavesThePixelsOfTheBottomLeftColourUndrawn
     host.pic->setTransparent(false);
     EXPECT_EQ(host.background.grab().toImage().pixel(2, 2), qRgb(255, 255, 255));
 }
+
+struct PartCase {
+    const char* name;
+    bool stretched;
+    bool transparent;
+    QRect changed;
+    QRegion painted; // in the control's own pixels
+};
+
+void PrintTo(const PartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PictureControlPartTest : public testing::TestWithParam<PartCase> {};
+
+TEST_P(PictureControlPartTest, AChangedPartIsPaintedAgainWhereItShows)
+{
+    const PartCase& c = GetParam();
+    Host host;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.background));
+    host.pic->showCopyOf(sample());
+    if (c.stretched) {
+        host.pic->setAutoSize(false);
+        host.pic->setStretch(true);
+        host.pic->resize(80, 60);
+    }
+    host.pic->setTransparent(c.transparent);
+    PaintSpy spy(host.pic);
+    spy.takePainted();
+    host.pic->picturePartChanged(c.changed);
+    EXPECT_EQ(spy.takePainted(), c.painted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, PictureControlPartTest,
+    testing::Values(PartCase{"AtItsOwnSize", false, false, QRect(5, 6, 7, 8), QRegion(5, 6, 7, 8)},
+                    PartCase{"StretchedToTwiceItsSize", true, false, QRect(5, 6, 7, 8), QRegion(9, 11, 16, 18)},
+                    PartCase{"TransparentAwayFromTheKeyPixel", false, true, QRect(5, 6, 7, 8), QRegion(5, 6, 7, 8)},
+                    PartCase{"TransparentWithTheKeyPixel", false, true, QRect(0, 25, 3, 5), QRegion(0, 0, 40, 30)}),
+    [](const testing::TestParamInfo<PartCase>& info) { return std::string(info.param.name); });
 
 TEST(PictureControlTest, ADoubleClickArrivesAsPressReleaseDoubleClickPressRelease)
 {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 TEST(ShapePairTest, KeepsEntriesAndLinesInStep)
@@ -46,6 +49,26 @@ TEST(ShapePairTest, RefusesIndicesOutsideTheList)
     EXPECT_THROW(pair.remove(1), AppError);
     EXPECT_THROW(pair.replaceLine(-1, "x"), AppError);
     EXPECT_EQ(pair.count(), 1);
+}
+
+TEST(ShapePairTest, EveryChangeGivesARevisionNoPairHadBefore)
+{
+    ShapePair pair;
+    ShapePair other;
+    std::vector<std::uint64_t> seen{pair.revision()};
+    const std::vector<std::pair<ShapePair*, std::function<void(ShapePair&)>>> changes = {
+        {&pair, [](ShapePair& p) { p.append("POLY a", "line a"); }},
+        {&other, [](ShapePair& p) { p.append("POLY a", "line a"); }},
+        {&pair, [](ShapePair& p) { p.replace(0, "RECT b", "line b"); }},
+        {&pair, [](ShapePair& p) { p.replaceLine(0, "line c"); }},
+        {&pair, [](ShapePair& p) { p.remove(0); }},
+        {&pair, [](ShapePair& p) { p.assign({"x"}, {"y"}); }},
+        {&pair, [](ShapePair& p) { p.clear(); }}};
+    for (const auto& [changed, change] : changes) {
+        change(*changed);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), changed->revision()), 0);
+        seen.push_back(changed->revision());
+    }
 }
 
 } // namespace

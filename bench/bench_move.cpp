@@ -1,0 +1,86 @@
+#include "bench/bench_support.h"
+#include "editor/picture_control.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+// From a pointer move in move mode to the repainted display, with 200 shapes on a picture as
+// wide as the argument (4000 x 3000, or 400 x 300 with the same shapes scaled into it); the
+// counter median_ms is the median over the moves. A move should cost what it changes, so
+// both sizes should cost about the same.
+void BM_MoveDrag(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0));
+    const int height = width * 3 / 4;
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadBenchPicture(form, benchJpeg(width, height));
+    addBenchShapes(form, 200, 4000, 3000, width / 4000.0);
+    form.obj->setCurrentRow(100);
+    form.RedrawAreas(0, 0);
+    QTest::mouseClick(form.btmove, Qt::LeftButton);
+    QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    int step = 0;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mouseMove(form.pic, QPoint(100 + (++step % 50), 100));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
+    if (form.imageCopy->width() != width)
+        state.SkipWithError("the picture did not load");
+    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+}
+BENCHMARK(BM_MoveDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5);
+
+// The same for a circle dragged out over the shapes: its rubber band's radius is a quarter of
+// the picture's width.
+void BM_CircleDrag(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(0));
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadBenchPicture(form, benchJpeg(width, width * 3 / 4));
+    addBenchShapes(form, 200, 4000, 3000, width / 4000.0);
+    form.RedrawAreas(0, 0);
+    QTest::mouseClick(form.btcir, Qt::LeftButton);
+    QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    int step = 0;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mouseMove(form.pic, QPoint(100 + width / 4 + (++step % 50), 100));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    // Released with the tool put away, so that no dialog asks for the circle's name.
+    form.btnone->setChecked(true);
+    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
+    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+}
+BENCHMARK(BM_CircleDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv);
+}
