@@ -55,7 +55,7 @@ protected:
         ProgramTest::SetUp();
         start();
         QDir().mkpath(folder.filePath("whole"));
-        wholeWindows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.filePath("whole") + "/", "http://home.test",
+        wholeWindows = std::make_unique<ProgramWindows>(ProgramPlaces{folder.filePath("whole") + "/", folder.filePath("whole/zvmap.htm"), "http://home.test",
                                                                       "http://127.0.0.1:9", folder.filePath("config"),
                                                                       linkOpenerDouble()});
         whole = wholeWindows->Form1.get();
