@@ -3,12 +3,12 @@
 // the folder to write the PNG files to.
 
 #include "app/program_windows.h"
-#include "output/html_code_dialog.h"
 #include "toolkit/application.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFont>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QListWidget>
 #include <QPainter>
@@ -56,15 +56,20 @@ const char* const areas =
     "CIRC Sun;!;<area shape=\"circle\" coords=\"330,60,36\" href=\"weather.html\" target=\"_blank\">\r\n"
     "RECT Hills;!;<area shape=\"rect\" coords=\"200,160,400,240\" href=\"walks.html\" target=\"\">\r\n";
 
-// Runs a dialog's modal loop and, once it shows, answers it.
-void answerNextDialog(QDialog* dialog, std::function<void()> answer)
+// Answers the next modal window once it is the active one.
+void answerNextModal(std::function<void(QWidget*)> answer)
 {
-    QTimer::singleShot(0, dialog, [dialog, answer = std::move(answer)] {
-        if (QTest::qWaitForWindowExposed(dialog))
-            answer();
-        else
-            dialog->reject();
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            QTest::qWait(200);
+            answer(modal);
+        }
     });
+    poll->start();
 }
 
 bool save(QWidget* window, const QString& path)
@@ -104,24 +109,23 @@ int main(int argc, char** argv)
         return 1;
     QTest::qWait(100);
 
-    const auto choose = [](QFileDialog* dialog, const QString& path) {
-        answerNextDialog(dialog, [dialog, path] {
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
+    const auto choose = [](const QString& path) {
+        answerNextModal([path](QWidget* modal) {
+            modal->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            QMetaObject::invokeMethod(modal, "accept");
         });
     };
-    choose(form.opd, picture);
+    choose(picture);
     form.btload->click();
-    choose(form.opm, map);
+    choose(map);
     form.SpeedButton1->click();
     form.obj->setCurrentRow(0);
     form.objClick();
 
     bool saved = save(&form, out + "/main-window.png");
-    Tfhtml* html = windows.fhtml.get();
-    answerNextDialog(html, [&] {
+    answerNextModal([&](QWidget* html) {
         saved = save(html, out + "/html-dialog.png") && saved;
-        html->accept();
+        QMetaObject::invokeMethod(html, "accept");
     });
     form.SpeedButton4->click();
     return saved ? 0 : 1;
