@@ -50,6 +50,9 @@ void TForm1::ImportHtmlMap1Click()
         offerPagePicture(path, imported->pictureSource);
 
     // Appended as Open Map puts its records in: no entry selected afterwards, then a redraw.
+    // The imported areas count as saved, since the page holds them, as a map file holds what
+    // Open Map reads; shapes already there that were never saved still are not.
+    const bool unsavedBefore = mapModified && shapes.count() > 0;
     std::vector<std::string> entries = shapes.entries();
     std::vector<std::string> lines = shapes.lines();
     for (const ImportedArea& area : imported->areas) {
@@ -58,6 +61,6 @@ void TForm1::ImportHtmlMap1Click()
     }
     shapes.assign(std::move(entries), std::move(lines));
     RedrawAreas(0, 0);
-    mapModified = false;
+    mapModified = unsavedBefore;
     showMessage(this, displayText(importSummary(*imported)));
 }

@@ -164,8 +164,16 @@ TEST_F(MapImportTest, AreasAreAppendedAsOpenMapPutsItsRecordsIn)
     EXPECT_EQ(form->shapes.line(1), "<area shape=\"circ\" coords=\"5,5,5\" href=\"\" target=\"\">");
     EXPECT_EQ(form->obj->count(), 2);
     EXPECT_EQ(form->selectedShape(), -1);
-    EXPECT_FALSE(form->mapModified);
+    // The shape drawn before was never saved, and closing must still offer to save it.
+    EXPECT_TRUE(form->mapModified);
     EXPECT_EQ(told.message, "1 area imported from map \"m\"; 1 skipped: 1 default area");
+
+    // Into an editor whose shapes were saved, the imported areas count as saved: the page
+    // holds them, as a map file holds what Open Map reads.
+    form->mapModified = false;
+    importPage(page);
+    EXPECT_EQ(form->shapes.count(), 3);
+    EXPECT_FALSE(form->mapModified);
 }
 
 struct PictureCase {
