@@ -43,17 +43,30 @@ std::string extensionOf(const std::string& path)
     return extension;
 }
 
+const Reader* readerFor(std::string_view extension)
+{
+    const auto reader = std::ranges::find(readers, extension, &Reader::extension);
+    return reader == std::end(readers) ? nullptr : reader;
+}
+
 } // namespace
 
 std::unique_ptr<Picture> loadPicture(const std::string& path)
 {
     const std::string extension = extensionOf(path);
-    const auto reader = std::ranges::find(readers, extension, &Reader::extension);
-    if (reader == std::end(readers))
+    if (!readerFor(extension))
         throw AppError("No picture reader for the file " + path);
     try {
-        return reader->read(readWholeFile(path));
+        return readPicture(readWholeFile(path), extension);
     } catch (const std::bad_alloc&) {
         throw AppError("Not enough memory for the picture " + path);
     }
+}
+
+std::unique_ptr<Picture> readPicture(std::string bytes, std::string_view extension)
+{
+    const Reader* reader = readerFor(extension);
+    if (!reader)
+        throw AppError("No picture reader for the extension " + std::string(extension));
+    return reader->read(std::move(bytes));
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 // A picture read from a file. Its size is known once it is read; its pixels are drawn on
 // demand, so a reader may decode them only then.
@@ -24,3 +25,7 @@ public:
 // "." of the name, in any letter case. Fails when there is no reader for the extension, the
 // file cannot be opened, or the reader rejects the data.
 std::unique_ptr<Picture> loadPicture(const std::string& path);
+
+// The same for a file's bytes and its extension, given without the dot, in lower case; a
+// picture there is no memory for fails with std::bad_alloc.
+std::unique_ptr<Picture> readPicture(std::string bytes, std::string_view extension);
