@@ -26,7 +26,8 @@ if [ ${#targets[@]} -eq 0 ]; then
            fuzz_http_response fuzz_settings fuzz_banner_gif)
 fi
 
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1"
+# A decoder child that runs out of its memory gets null, as without the sanitizer.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

@@ -1,25 +1,31 @@
 #include "editor/pictures/readers.h"
 
+#include "editor/pictures/isolated_decode.h"
 #include "editor/pictures/picture_limits.h"
 #include "toolkit/app_error.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <emf2svg.h>
 
+// libemf2svg turns the records into SVG; Qt SVG paints that at the size it declares.
+// libemf2svg crashes on some damaged files, so it runs in a child process (isolated_decode.h),
+// which hands back the SVG text.
+
 namespace {
+
+constexpr std::size_t childMemory = std::size_t(1) << 30;
 
 struct FreeText {
     void operator()(char* text) const { std::free(text); }
 };
 
-} // namespace
-
-// libemf2svg turns the records into SVG; Qt SVG paints that at the size it declares.
-QImage readEmf(std::string& bytes)
+// Runs in the child: no Qt here.
+std::string convertToSvg(std::string& bytes)
 {
     generatorOptions options {};
     options.svgDelimiter = true;
@@ -29,12 +35,25 @@ QImage readEmf(std::string& bytes)
     const std::unique_ptr<char, FreeText> svg(written);
     if (!converted || !svg)
         throw AppError("Unreadable EMF file");
+    return std::string(svg.get(), length);
+}
 
-    QSvgRenderer renderer(QByteArray(svg.get(), static_cast<qsizetype>(length)));
+std::chrono::milliseconds timeFor(const std::string& bytes)
+{
+    return std::chrono::milliseconds(500 + std::min<std::size_t>(bytes.size() / 100, 9500));
+}
+
+} // namespace
+
+QImage readEmf(std::string& bytes)
+{
+    const std::string svg = decodeIsolated([&bytes] { return convertToSvg(bytes); },
+                                           {timeFor(bytes), childMemory}, "Unreadable EMF file");
+    QSvgRenderer renderer(QByteArray::fromStdString(svg));
     if (!renderer.isValid())
         throw AppError("Unreadable EMF file");
     const QSize size = renderer.defaultSize();
-    requireSaneSize(size.width(), size.height());
+    requireSaneSize(size.width(), size.height(), largestMetafileArea);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         throw AppError("Not enough memory for the EMF picture");

@@ -12,7 +12,7 @@ namespace {
 
 // Pictures larger than this load but are not drawn: their bitmaps would only measure the
 // machine's memory, which the rss limit of the run already watches.
-constexpr qint64 largestDrawnArea = qint64(1) << 24;
+constexpr qint64 largestDrawnArea = qint64(1) << 22;
 
 } // namespace
 
