@@ -7,11 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
-// The input is the stored settings file; every drawing option is read from it as at start-up.
+// The input is the stored settings file; every drawing option is read from it as at start-up,
+// with the program's application object in place: a stored value may name a Qt Gui type.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    startApplication<QGuiApplication>();
     static const QTemporaryDir folder;
     const SettingsStore store(folder.path());
     QDir().mkpath(folder.path() + "/Zelvorn");
