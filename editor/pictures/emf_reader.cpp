@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include <emf2svg.h>
@@ -17,8 +16,6 @@
 // which hands back the SVG text.
 
 namespace {
-
-constexpr std::size_t childMemory = std::size_t(1) << 30;
 
 struct FreeText {
     void operator()(char* text) const { std::free(text); }
@@ -38,17 +35,12 @@ std::string convertToSvg(std::string& bytes)
     return std::string(svg.get(), length);
 }
 
-std::chrono::milliseconds timeFor(const std::string& bytes)
-{
-    return std::chrono::milliseconds(500 + std::min<std::size_t>(bytes.size() / 100, 9500));
-}
-
 } // namespace
 
 QImage readEmf(std::string& bytes)
 {
     const std::string svg = decodeIsolated([&bytes] { return convertToSvg(bytes); },
-                                           {timeFor(bytes), childMemory}, "Unreadable EMF file");
+                                           metafileDecodeLimits(bytes.size()), "Unreadable EMF file");
     QSvgRenderer renderer(QByteArray::fromStdString(svg));
     if (!renderer.isValid())
         throw AppError("Unreadable EMF file");

@@ -4,7 +4,6 @@
 #include "editor/pictures/picture_limits.h"
 #include "toolkit/app_error.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include <libwmf/api.h>
@@ -18,9 +17,6 @@ namespace {
 
 // The size a metafile is shown at on a screen of the usual resolution.
 constexpr double screenDpi = 96;
-
-// The page's pixels and libwmf's own memory, with room to spare.
-constexpr std::size_t childMemory = std::size_t(1) << 30;
 
 struct DestroyApi {
     void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
@@ -72,18 +68,13 @@ std::string playPage(std::string& bytes)
     return page;
 }
 
-// Half a second for the page, and more for a long file: its every record may fill the page.
-std::chrono::milliseconds timeFor(const std::string& bytes)
-{
-    return std::chrono::milliseconds(500 + std::min<std::size_t>(bytes.size() / 100, 9500));
-}
 
 } // namespace
 
 QImage readWmf(std::string& bytes)
 {
     const std::string page = decodeIsolated([&bytes] { return playPage(bytes); },
-                                            {timeFor(bytes), childMemory}, "Unreadable WMF file");
+                                            metafileDecodeLimits(bytes.size()), "Unreadable WMF file");
     PageSize size{};
     if (page.size() < sizeof size)
         throw AppError("Unreadable WMF file");

@@ -10,9 +10,10 @@
 
 namespace {
 
-// Pictures larger than this load but are not drawn: their bitmaps would only measure the
-// machine's memory, which the rss limit of the run already watches.
-constexpr qint64 largestDrawnArea = qint64(1) << 22;
+// Pictures larger than this, 1024 x 1024, load but are not drawn: filling their bitmaps would
+// spend the fuzzer's time without reaching more of a decoder. The picture tests draw the large
+// hostile files kept in replay/.
+constexpr qint64 largestDrawnArea = qint64(1) << 20;
 
 } // namespace
 
