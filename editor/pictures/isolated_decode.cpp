@@ -98,7 +98,7 @@ int waitForExit(pid_t child)
 std::string decodeIsolated(const std::function<std::string()>& decode, const IsolationLimits& limits,
                            const std::string& failure)
 {
-    const Clock::time_point deadline = Clock::now() + limits.time;
+    const Clock::time_point deadline = Clock::now() + limits.time * sanitizerSlowdown;
     const rlim_t memoryLimit = addressSpaceInUse() + limits.memoryBytes;
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0)

@@ -14,8 +14,24 @@
 // have to be found and shipped beside every program that loads pictures, tests included; the
 // file's bytes are already in the child's memory.
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ARVELLE_DECODER_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARVELLE_DECODER_SANITIZED 1
+#endif
+#endif
+
+// AddressSanitizer makes a decoder about ten times slower, mostly in its allocator, and the
+// decode's time limit grows with it, or a sanitized build would refuse good files.
+#ifdef ARVELLE_DECODER_SANITIZED
+inline constexpr int sanitizerSlowdown = 5;
+#else
+inline constexpr int sanitizerSlowdown = 1;
+#endif
+
 struct IsolationLimits {
-    // Wall-clock time before the child is killed.
+    // Wall-clock time before the child is killed, times sanitizerSlowdown.
     std::chrono::milliseconds time;
     // Address space the child may add to what it shares with the editor.
     std::size_t memoryBytes;

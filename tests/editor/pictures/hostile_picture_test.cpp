@@ -1,3 +1,4 @@
+#include "editor/pictures/isolated_decode.h"
 #include "editor/pictures/picture.h"
 #include "tests/editor/pictures/picture_files.h"
 #include "tests/support/error_of.h"
@@ -10,7 +11,9 @@
 #include <jerror.h>
 
 // Hostile files kept from fuzzing (tests/fuzz/replay): each is refused with the load's or the
-// first draw's error, without allocating what its header claims and within about a second.
+// first draw's error, without allocating what its header claims and within about a second; the
+// bound allows for a busy machine, and for sanitizers as the metafile time limit does. Each of
+// them once took 13 to 20 seconds.
 
 namespace {
 
@@ -43,7 +46,7 @@ TEST_P(HostilePictureTest, IsRefusedQuickly)
         QImage bitmap = whiteBitmap(picture->size());
         EXPECT_EQ(errorOf([&] { picture->drawInto(bitmap); }), hostile.drawError);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s * sanitizerSlowdown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,7 +37,7 @@ TEST_P(IsolatedDecodeFailure, BecomesAnErrorWithinTheTimeLimit)
 {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(errorOf([] { decodeIsolated(GetParam().decode, limits, "Unreadable file"); }), GetParam().error);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, limits.time * sanitizerSlowdown + 1500ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(
