@@ -196,7 +196,8 @@ TEST_F(ImageLoadingTest, APictureThereIsNoMemoryForLeavesThePreviousOne)
     form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"2,2,8,8\" href=\"u\" target=\"\">");
 
     // A small JPEG whose frame header claims 16000 x 16000 pixels: the header alone is read
-    // at load, so the first large allocation is the bitmap of that size.
+    // at load, so the first large allocation is the bitmap of that size. Comments make the
+    // file as long as the reader wants for a picture of that size.
     QByteArray huge;
     QBuffer buffer(&huge);
     buffer.open(QIODevice::WriteOnly);
@@ -207,6 +208,8 @@ TEST_F(ImageLoadingTest, APictureThereIsNoMemoryForLeavesThePreviousOne)
         huge[at] = char(0x3E);
         huge[at + 1] = char(0x80);
     }
+    const QByteArray comment = QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(0xFFFF - 2, ' ');
+    huge.insert(2, comment.repeated(3));
     const QString path = writeBytes("huge.jpg", huge);
 
     rlimit old{};
