@@ -10,6 +10,7 @@ packages=(
   libgif-dev libjpeg62-turbo-dev libwmf-dev libemf2svg-dev libgumbo-dev
   libexpat1-dev libpng-dev libfreetype-dev libx11-dev zlib1g-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core fonts-urw-base35 xdg-utils
   desktop-file-utils appstream
   chromium chromium-driver python3

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the editor, its tests and benchmarks, and runs every test:
-# once in a normal build and once under AddressSanitizer and UBSan.
+# once in a normal build and once under AddressSanitizer and UBSan; then fuzzes every
+# parser briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -21,3 +22,5 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build/sanitize && ctest --output-on-failure -j"$jobs")
+echo "== fuzzing, a short run of every target (scripts/fuzz.sh SECONDS for a longer one)"
+./scripts/fuzz.sh 10

@@ -1,6 +1,7 @@
 #include "editor/pictures/readers.h"
 
 #include "editor/pictures/picture_bitmap.h"
+#include "editor/pictures/isolated_decode.h"
 #include "editor/pictures/picture_limits.h"
 #include "toolkit/app_error.h"
 
@@ -11,16 +12,18 @@
 
 #include <emf2svg.h>
 
+// libemf2svg turns the records into SVG; Qt SVG paints that at the size it declares.
+// libemf2svg crashes on some damaged files, so it runs in a child process (isolated_decode.h),
+// which hands back the SVG text.
+
 namespace {
 
 struct FreeText {
     void operator()(char* text) const { std::free(text); }
 };
 
-} // namespace
-
-// libemf2svg turns the records into SVG; Qt SVG paints that at the size it declares.
-QImage readEmf(std::string& bytes)
+// Runs in the child: no Qt here.
+std::string convertToSvg(std::string& bytes)
 {
     generatorOptions options {};
     options.svgDelimiter = true;
@@ -30,12 +33,20 @@ QImage readEmf(std::string& bytes)
     const std::unique_ptr<char, FreeText> svg(written);
     if (!converted || !svg)
         throw AppError("Unreadable EMF file");
+    return std::string(svg.get(), length);
+}
 
-    QSvgRenderer renderer(QByteArray(svg.get(), static_cast<qsizetype>(length)));
+} // namespace
+
+QImage readEmf(std::string& bytes)
+{
+    const std::string svg = decodeIsolated([&bytes] { return convertToSvg(bytes); },
+                                           metafileDecodeLimits(bytes.size()), "Unreadable EMF file");
+    QSvgRenderer renderer(QByteArray::fromStdString(svg));
     if (!renderer.isValid())
         throw AppError("Unreadable EMF file");
     const QSize size = renderer.defaultSize();
-    requireSaneSize(size.width(), size.height());
+    requireSaneSize(size.width(), size.height(), largestMetafileArea);
     QImage image = newPictureBitmap(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -14,8 +15,10 @@ namespace {
 // libjpeg's working memory: a progressive file keeps every coefficient of the image, so a
 // small hostile file could otherwise ask for gigabytes.
 constexpr long workingMemoryLimit = 1L << 30;
-// Every scan of a progressive file passes over the whole image; encoders write about ten.
-constexpr int scanLimit = 500;
+constexpr int scanLimit = 32;
+constexpr long long pixelsPerByteLimit = 2048;
+// 2^14 pixels passed over per byte of the file: 32 scans for a real file, 8 at the limit.
+constexpr long long pixelScansPerByte = 1LL << 14;
 
 // RGB32 pixels are 0xffRRGGBB words, so their byte order follows the machine's.
 constexpr J_COLOR_SPACE rgb32Layout =
@@ -27,6 +30,7 @@ struct Session {
     std::jmp_buf jump;
     jpeg_decompress_struct info;
     jpeg_progress_mgr progress;
+    int allowedScans;
 };
 
 [[noreturn]] void jumpOut(j_common_ptr info)
@@ -39,7 +43,8 @@ void discardMessage(j_common_ptr) {}
 
 void limitScans(j_common_ptr info)
 {
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > scanLimit)
+    const Session& session = *reinterpret_cast<Session*>(info->err);
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > session.allowedScans)
         ERREXIT(info, JERR_BAD_PROGRESSION);
 }
 
@@ -50,10 +55,13 @@ void startSession(Session& session, JpegData data)
     session.errors.output_message = discardMessage;
     jpeg_create_decompress(&session.info);
     session.info.mem->max_memory_to_use = workingMemoryLimit;
+    session.allowedScans = scanLimit;
     session.progress.progress_monitor = limitScans;
     session.info.progress = &session.progress;
     jpeg_mem_src(&session.info, data.bytes, data.size);
     jpeg_read_header(&session.info, TRUE);
+    session.allowedScans = scansAllowed(
+        data.size, static_cast<long long>(session.info.image_width) * session.info.image_height);
 }
 
 // Adobe's CMYK files, the common ones, store the inks inverted: 255 is no ink.
@@ -84,6 +92,16 @@ void decodeRows(Session& session, unsigned char** rows)
 }
 
 } // namespace
+
+int scansAllowed(std::size_t fileSize, long long pixels)
+{
+    if (pixels <= 0)
+        return scanLimit;
+    if (pixels / pixelsPerByteLimit > static_cast<long long>(fileSize))
+        return 0;
+    const long long byFileSize = static_cast<long long>(fileSize) * pixelScansPerByte / pixels;
+    return static_cast<int>(std::min<long long>(byFileSize, scanLimit));
+}
 
 int readJpegSize(JpegData data, int* width, int* height)
 {

@@ -56,5 +56,7 @@ std::unique_ptr<Picture> openJpeg(std::string bytes)
     if (const int code = readJpegSize(dataOf(bytes), &width, &height))
         fail(code);
     requireSaneSize(width, height);
+    if (scansAllowed(bytes.size(), static_cast<long long>(width) * height) < 1)
+        throw AppError("The JPEG file is too short for the picture's size");
     return std::make_unique<JpegPicture>(std::move(bytes), QSize(width, height));
 }

@@ -44,9 +44,9 @@ std::string extensionOf(const std::string& path)
     return extension;
 }
 
-const Reader* readerFor(const std::string& path)
+const Reader* readerFor(std::string_view extension)
 {
-    const auto reader = std::ranges::find(readers, extensionOf(path), &Reader::extension);
+    const auto reader = std::ranges::find(readers, extension, &Reader::extension);
     return reader == std::end(readers) ? nullptr : reader;
 }
 
@@ -54,17 +54,25 @@ const Reader* readerFor(const std::string& path)
 
 bool hasPictureReaderFor(const std::string& path)
 {
-    return readerFor(path) != nullptr;
+    return readerFor(extensionOf(path)) != nullptr;
 }
 
 std::unique_ptr<Picture> loadPicture(const std::string& path)
 {
-    const Reader* reader = readerFor(path);
-    if (!reader)
+    const std::string extension = extensionOf(path);
+    if (!readerFor(extension))
         throw AppError("No picture reader for the file " + path);
     try {
-        return reader->read(readWholeFile(path));
+        return readPicture(readWholeFile(path), extension);
     } catch (const std::bad_alloc&) {
         throw PictureMemoryError("Not enough memory for the picture " + path);
     }
+}
+
+std::unique_ptr<Picture> readPicture(std::string bytes, std::string_view extension)
+{
+    const Reader* reader = readerFor(extension);
+    if (!reader)
+        throw AppError("No picture reader for the extension " + std::string(extension));
+    return reader->read(std::move(bytes));
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 // A picture read from a file. Its size is known once it is read; its pixels are drawn on
 // demand, so a reader may decode them only then.
@@ -27,3 +28,7 @@ std::unique_ptr<Picture> loadPicture(const std::string& path);
 
 // Whether loadPicture has a reader for the file's extension.
 bool hasPictureReaderFor(const std::string& path);
+
+// The same for a file's bytes and its extension, given without the dot, in lower case; a
+// picture there is no memory for fails with std::bad_alloc.
+std::unique_ptr<Picture> readPicture(std::string bytes, std::string_view extension);

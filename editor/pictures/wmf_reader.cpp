@@ -1,13 +1,17 @@
 #include "editor/pictures/readers.h"
 
+#include "editor/pictures/isolated_decode.h"
 #include "editor/pictures/picture_limits.h"
 #include "toolkit/app_error.h"
+
+#include <cstring>
 
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
-// libwmf plays the metafile with its gd back end onto a white page of the metafile's size. The
-// page comes back as PNG: libwmf hands a raw gd page to its caller without any way to free it.
+// libwmf plays the metafile with its gd back end onto a white page of the metafile's size.
+// libwmf crashes on some damaged files, so it runs in a child process (isolated_decode.h), which
+// hands back the page's size and its pixels as gd keeps them, one 0xAARRGGBB word each.
 
 namespace {
 
@@ -18,21 +22,19 @@ struct DestroyApi {
     void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
 };
 
+struct PageSize {
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
 void require(wmf_error_t result)
 {
     if (result != wmf_E_None)
         throw AppError("Unreadable WMF file");
 }
 
-int appendTo(void* png, char* bytes, int length)
-{
-    static_cast<QByteArray*>(png)->append(bytes, length);
-    return length;
-}
-
-} // namespace
-
-QImage readWmf(std::string& bytes)
+// Runs in the child: no Qt here.
+std::string playPage(std::string& bytes)
 {
     wmfAPI_Options options {};
     options.function = wmf_gd_function;
@@ -47,20 +49,51 @@ QImage readWmf(std::string& bytes)
     unsigned int width = 0;
     unsigned int height = 0;
     require(wmf_display_size(api.get(), &width, &height, screenDpi, screenDpi));
-    requireSaneSize(width, height);
+    // Before the page is drawn: drawing it is what takes the time.
+    requireSaneSize(width, height, largestMetafileArea);
 
-    QByteArray png;
     wmf_gd_t& device = *WMF_GD_GetData(api.get());
-    device.type = wmf_gd_png;
-    device.flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
-    device.sink.context = &png;
-    device.sink.function = appendTo;
+    device.type = wmf_gd_image;
     device.bbox = box;
     device.width = width;
     device.height = height;
     require(wmf_play(api.get(), 0, &box));
-    const QImage image = QImage::fromData(png, "PNG");
-    if (image.isNull())
+    const int* pixels = wmf_gd_image_pixels(device.gd_image);
+    if (!pixels)
         throw AppError("Unreadable WMF file");
+    const PageSize size{width, height};
+    std::string page(sizeof size + std::size_t(width) * height * sizeof(int), '\0');
+    std::memcpy(page.data(), &size, sizeof size);
+    std::memcpy(page.data() + sizeof size, pixels, page.size() - sizeof size);
+    return page;
+}
+
+
+} // namespace
+
+QImage readWmf(std::string& bytes)
+{
+    const std::string page = decodeIsolated([&bytes] { return playPage(bytes); },
+                                            metafileDecodeLimits(bytes.size()), "Unreadable WMF file");
+    PageSize size{};
+    if (page.size() < sizeof size)
+        throw AppError("Unreadable WMF file");
+    std::memcpy(&size, page.data(), sizeof size);
+    requireSaneSize(size.width, size.height, largestMetafileArea);
+    if (page.size() != sizeof size + std::size_t(size.width) * size.height * sizeof(QRgb))
+        throw AppError("Unreadable WMF file");
+    QImage image(static_cast<int>(size.width), static_cast<int>(size.height), QImage::Format_RGB32);
+    if (image.isNull())
+        throw AppError("Not enough memory for the WMF picture");
+    // gd's alpha runs the other way, 0 for opaque; the page is opaque, so it is set to 0xff.
+    const char* pixels = page.data() + sizeof size;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb pixel = 0;
+            std::memcpy(&pixel, pixels + (std::size_t(y) * size.width + x) * sizeof pixel, sizeof pixel);
+            row[x] = 0xff000000 | pixel;
+        }
+    }
     return image;
 }

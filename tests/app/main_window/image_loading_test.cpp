@@ -198,6 +198,9 @@ QByteArray hugeJpeg()
         bytes[at] = char(0x3E);
         bytes[at + 1] = char(0x80);
     }
+    // Comments make the file as long as the reader wants for a picture of that size.
+    const QByteArray comment = QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(0xFFFF - 2, ' ');
+    bytes.insert(2, comment.repeated(3));
     return bytes;
 }
 

@@ -1,0 +1,156 @@
+#include "editor/area_line.h"
+#include "output/map_file.h"
+#include "tests/banner/recording_http_server.h"
+#include "tests/editor/pictures/jpeg_writer.h"
+#include "tests/editor/pictures/metafile_writer.h"
+#include "tests/support/gif_writer.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+// Writes each fuzz target's first corpus, a few small valid inputs made by the tests' own
+// writers, into <folder>/<target>/.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<GifColorType> palette {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+
+QImage gradient(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x * y) % 256));
+    return image;
+}
+
+std::string encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+std::vector<std::string> gifs()
+{
+    GifFrame interlaced = plainFrame(6, 9, 2);
+    interlaced.interlaced = true;
+    GifFrame inset = plainFrame(3, 2, 1);
+    inset.left = 2;
+    inset.top = 1;
+    inset.colours = {{9, 9, 9}, {200, 100, 0}};
+    inset.transparentIndex = 0;
+    inset.delay = 20;
+    return {makeGif({6, 9, palette, {plainFrame(6, 9, 1)}}), makeGif({6, 9, palette, {interlaced}}),
+            makeGif({6, 9, palette, {plainFrame(6, 9, 3), inset}}), tinyAnimatedGif({10, 0, 250})};
+}
+
+std::vector<std::string> jpegs()
+{
+    std::vector<std::string> files;
+    for (JpegKind kind : {JpegKind::baseline, JpegKind::progressive, JpegKind::grayscale, JpegKind::cmyk})
+        files.push_back(makeJpeg(gradient(16, 8), kind));
+    return files;
+}
+
+// The first byte picks the reader: even for BMP, odd for ICO.
+std::vector<std::string> bitmapsAndIcons()
+{
+    QImage withAlpha = gradient(8, 8).convertToFormat(QImage::Format_ARGB32);
+    withAlpha.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    const std::string bmp(1, '\0');
+    const std::string ico(1, '\1');
+    return {bmp + encoded(gradient(8, 5), "bmp"), bmp + encoded(withAlpha, "bmp"), ico + encoded(gradient(16, 16), "ico"),
+            ico + encoded(withAlpha, "ico")};
+}
+
+std::string withOffsets(std::int32_t ox, std::int32_t oy, const std::string& file)
+{
+    std::string bytes(2 * sizeof ox, '\0');
+    std::memcpy(bytes.data(), &ox, sizeof ox);
+    std::memcpy(bytes.data() + sizeof ox, &oy, sizeof oy);
+    return bytes + file;
+}
+
+std::vector<std::string> mapFiles()
+{
+    const std::string file = encodeMapFile(
+        {"POLY first", "RECT second", "CIRC third"},
+        {buildAreaLine("POLY", "10,20,30,40,50,5", "http://a.example/", "_blank"),
+         buildAreaLine("RECT", "1,2,300,400", "b.htm", ""), buildAreaLine("CIRC", "50,60,25", "", "_top")});
+    return {withOffsets(0, 0, file), withOffsets(-7, 12, file)};
+}
+
+std::vector<std::string> bannerLists()
+{
+    return {"zvban1.gif;http://b.example/zvban1.gif;http://www.example/\r\n"
+            "zvban2.gif;http://b.example/zvban2.gif;http://www.example/a;b\r\n",
+            "one.gif;;\nno separators\rlast;x"};
+}
+
+std::vector<std::string> httpResponses()
+{
+    return {RecordingHttpServer::response("200 OK", "GIF89a"),
+            "HTTP/1.1 302 Found\r\nLocation: /1\r\n\r\n=NEXT=" + RecordingHttpServer::response("200 OK", "body"),
+            "HTTP/1.0 200 OK\nServer: x\n\nbody without a length"};
+}
+
+std::vector<std::string> settingsFiles()
+{
+    return {"[General]\nTRANSPARENT=YES\nBGCOLOR=12632256\nLNCOLOR=255\nLNSTYLE=2\n",
+            "[General]\nTRANSPARENT=NO\nBGCOLOR=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\nLNCOLOR=-1\nLNSTYLE=x\n"};
+}
+
+std::vector<std::string> bannerGifs()
+{
+    GifFrame inset = plainFrame(4, 3, 2);
+    inset.left = 3;
+    inset.top = 2;
+    inset.delay = 5;
+    return {tinyAnimatedGif({10, 20, 0}), makeGif({12, 8, palette, {plainFrame(12, 8, 1), inset}})};
+}
+
+void writeCorpus(const fs::path& folder, const std::string& target, const std::vector<std::string>& files)
+{
+    const fs::path corpus = folder / target;
+    fs::create_directories(corpus);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        std::ofstream(corpus / ("seed" + std::to_string(i)), std::ios::binary) << files[i];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: fuzz_seeds <folder>\n";
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const fs::path folder(argv[1]);
+    writeCorpus(folder, "fuzz_gif", gifs());
+    writeCorpus(folder, "fuzz_jpeg", jpegs());
+    writeCorpus(folder, "fuzz_bmp_ico", bitmapsAndIcons());
+    writeCorpus(folder, "fuzz_wmf", {makeWmf(false), makeWmf(true)});
+    writeCorpus(folder, "fuzz_emf", {makeEmf()});
+    writeCorpus(folder, "fuzz_map_file", mapFiles());
+    writeCorpus(folder, "fuzz_banner_list", bannerLists());
+    writeCorpus(folder, "fuzz_http_response", httpResponses());
+    writeCorpus(folder, "fuzz_settings", settingsFiles());
+    writeCorpus(folder, "fuzz_banner_gif", bannerGifs());
+    return 0;
+}
