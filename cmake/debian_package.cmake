@@ -1,6 +1,7 @@
-# "cpack -G DEB" in the build folder makes arvelle_<version>_<arch>.deb. The libraries it needs
-# are found by dpkg-shlibdeps; the Qt plugins it loads at run time are named here, since no
-# library names them.
+# "cpack -G DEB" in the build folder makes arvelle_<version>_<arch>.deb; configure the folder
+# with -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON so that it builds only what it installs, not the
+# tests. The libraries it needs are found by dpkg-shlibdeps; the Qt plugins it loads at run
+# time are named here, since no library names them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME arvelle)
 set(CPACK_PACKAGE_VENDOR Zelvorn)
