@@ -12,7 +12,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core fonts-urw-base35 xdg-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream file
   chromium chromium-driver python3
 )
 
