@@ -1,5 +1,5 @@
-// Makes the README's screenshots: the main window with a picture and a few areas, and the HTML
-// dialog for them. Run it on a real X server (scripts/screenshots.sh runs it under Xvfb) with
+// Makes the README's screenshots: the main window with a picture and a few areas, the HTML
+// dialog for them, and the Options dialog and the About box. Run it on a real X server (scripts/screenshots.sh runs it under Xvfb) with
 // the folder to write the PNG files to.
 
 #include "app/program_windows.h"
@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QAction>
 #include <QFont>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -128,5 +129,17 @@ int main(int argc, char** argv)
         QMetaObject::invokeMethod(html, "accept");
     });
     form.SpeedButton4->click();
+
+    // The other dialogs, each closed once it is in the picture.
+    const auto grabNext = [&](const char* file) {
+        answerNextModal([&saved, path = out + "/" + file](QWidget* dialog) {
+            saved = save(dialog, path) && saved;
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+    };
+    grabNext("options-dialog.png");
+    form.SpeedButton2->click();
+    grabNext("about-box.png");
+    form.AboutArvelle1->trigger();
     return saved ? 0 : 1;
 }
