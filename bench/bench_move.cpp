@@ -14,6 +14,28 @@
 
 namespace {
 
+// Moves the pressed pointer along a row from x, once per iteration, and times each move up to
+// the repainted display, in milliseconds.
+std::vector<double> timeDragSteps(benchmark::State& state, TForm1& form, int x)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    int step = 0;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mouseMove(form.pic, QPoint(x + (++step % 50), 100));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return milliseconds;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 // From a pointer move in move mode to the repainted display, with 200 shapes on a picture as
 // wide as the argument (4000 x 3000, or 400 x 300 with the same shapes scaled into it); the
 // counter median_ms is the median over the moves. A move should cost what it changes, so
@@ -30,20 +52,11 @@ void BM_MoveDrag(benchmark::State& state)
     form.RedrawAreas(0, 0);
     QTest::mouseClick(form.btmove, Qt::LeftButton);
     QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    int step = 0;
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QTest::mouseMove(form.pic, QPoint(100 + (++step % 50), 100));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    const std::vector<double> milliseconds = timeDragSteps(state, form, 100);
     QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
     if (form.imageCopy->width() != width)
         state.SkipWithError("the picture did not load");
-    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["median_ms"] = medianOf(milliseconds);
 }
 BENCHMARK(BM_MoveDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5);
 
@@ -59,20 +72,11 @@ void BM_CircleDrag(benchmark::State& state)
     form.RedrawAreas(0, 0);
     QTest::mouseClick(form.btcir, Qt::LeftButton);
     QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    int step = 0;
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QTest::mouseMove(form.pic, QPoint(100 + width / 4 + (++step % 50), 100));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    const std::vector<double> milliseconds = timeDragSteps(state, form, 100 + width / 4);
     // Released with the tool put away, so that no dialog asks for the circle's name.
     form.btnone->setChecked(true);
     QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
-    std::nth_element(milliseconds.begin(), milliseconds.begin() + milliseconds.size() / 2, milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["median_ms"] = medianOf(milliseconds);
 }
 BENCHMARK(BM_CircleDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
 

@@ -2,8 +2,10 @@
 
 #include "tests/support/modal.h"
 
+#include "app/options_dialog.h"
 #include "editor/area_properties_dialog.h"
 #include "editor/picture_control.h"
+#include "toolkit/colour_ref.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -174,4 +176,10 @@ bool ProgramTest::displayHasNear(int x, int y, QRgb colour) const
             if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour)
                 return true;
     return false;
+}
+
+void ProgramTest::drawWithSolidRedLines()
+{
+    windows->foptions->ls->setCurrentIndex(0);
+    windows->foptions->lc->setColour(colourFromRef(255));
 }

@@ -27,6 +27,8 @@ protected:
 
     // Shows the main window and waits for its one-shot start-up timer.
     void start();
+    // Sets the Options dialog to solid red outlines, which tests look for pixel by pixel.
+    void drawWithSolidRedLines();
     // Installs a picture as the loaded image copy, as loading one leaves it.
     void setImageCopy(const QImage& image);
 

@@ -3,7 +3,6 @@
 #include "editor/picture_control.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
-#include "toolkit/colour_ref.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,8 +23,7 @@ protected:
     {
         ProgramTest::SetUp();
         start();
-        windows->foptions->ls->setCurrentIndex(0);
-        windows->foptions->lc->setColour(colourFromRef(255));
+        drawWithSolidRedLines();
         QImage picture(200, 150, QImage::Format_RGB32);
         picture.fill(Qt::white);
         loadImage(writePicture("plain.bmp", picture, "BMP"));

@@ -4,7 +4,6 @@
 #include "output/html_code_dialog.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
-#include "toolkit/colour_ref.h"
 #include "toolkit/file_io.h"
 
 #include <QAction>
@@ -55,8 +54,7 @@ protected:
     {
         ProgramTest::SetUp();
         start();
-        windows->foptions->ls->setCurrentIndex(0);
-        windows->foptions->lc->setColour(colourFromRef(255));
+        drawWithSolidRedLines();
     }
 
     void loadWhitePicture()

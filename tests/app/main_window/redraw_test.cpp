@@ -2,7 +2,6 @@
 #include "editor/picture_control.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
-#include "toolkit/colour_ref.h"
 #include "toolkit/handler.h"
 
 #include <QComboBox>
@@ -25,8 +24,7 @@ protected:
         QImage picture(120, 100, QImage::Format_RGB32);
         picture.fill(white);
         setImageCopy(picture);
-        windows->foptions->ls->setCurrentIndex(0);
-        windows->foptions->lc->setColour(colourFromRef(255));
+        drawWithSolidRedLines();
     }
 
     void add(const char* entry, const char* line) { form->shapes.append(entry, line); }
