@@ -3,9 +3,9 @@
 #include "tests/banner/recording_http_server.h"
 #include "tests/editor/pictures/jpeg_writer.h"
 #include "tests/editor/pictures/metafile_writer.h"
+#include "tests/editor/pictures/sample_images.h"
 #include "tests/support/gif_writer.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -24,24 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<GifColorType> palette {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
-
-QImage gradient(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x * y) % 256));
-    return image;
-}
-
-std::string encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes.toStdString();
-}
 
 std::vector<std::string> gifs()
 {

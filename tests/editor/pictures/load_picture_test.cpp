@@ -1,9 +1,9 @@
 #include "editor/pictures/picture.h"
 #include "tests/editor/pictures/picture_files.h"
+#include "tests/editor/pictures/sample_images.h"
 #include "tests/support/gif_writer.h"
 #include "toolkit/app_error.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 
@@ -20,15 +20,6 @@ TEST_F(LoadPictureTest, NameThatIsOnlyTheExtensionLoads)
 {
     for (const char* name : {".gif", "upper.GIF"})
         EXPECT_EQ(loadPicture(write(name, goodGif()))->size(), QSize(3, 2)) << name;
-}
-
-std::string encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes.toStdString();
 }
 
 QImage corners()

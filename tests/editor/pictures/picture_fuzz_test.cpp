@@ -1,6 +1,7 @@
 #include "editor/pictures/picture.h"
 #include "tests/editor/pictures/jpeg_writer.h"
 #include "tests/editor/pictures/picture_files.h"
+#include "tests/editor/pictures/sample_images.h"
 #include "tests/support/gif_writer.h"
 #include "toolkit/app_error.h"
 
@@ -29,15 +30,6 @@ GifFrame noisyFrame(int width, int height)
 
 const std::vector<GifColorType> palette {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255},
                                          {255, 255, 0}, {0, 255, 255}, {255, 0, 255}};
-
-QImage gradient(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x * y) % 256));
-    return image;
-}
 
 void PrintTo(const Sample& sample, std::ostream* out)
 {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+#include <string>
+
+// A picture with detail in every pixel, so that a damaged decode shows.
+QImage gradient(int width, int height);
+
+// The picture's file bytes in one of Qt's formats ("BMP", "ICO", "JPG", ...).
+std::string encoded(const QImage& image, const char* format);
