@@ -1,7 +1,6 @@
 // Tfoptions, the Options dialog (unit Unit2).
 #include "app/options_dialog.h"
 
-#include "toolkit/colour_ref.h"
 #include "toolkit/handler.h"
 #include "toolkit/widget_helpers.h"
 
@@ -40,17 +39,18 @@ Tfoptions::Tfoptions()
     bg = new ColourPanel(this);
     bg->setObjectName("bg");
     bg->setGeometry(120, 32, 73, 21);
-    bg->setColour(colourFromRef(15965371));
+    bg->setColour(DrawingOptions{}.background);
     Label3 = createBoldLabel(this, "Label3", "Line Color:", {8, 60});
     lc = new ColourPanel(this);
     lc->setObjectName("lc");
     lc->setGeometry(120, 56, 73, 21);
-    lc->setColour(colourFromRef(255));
+    lc->setColour(DrawingOptions{}.lineColour);
     Label1 = createBoldLabel(this, "Label1", "Line Style:", {8, 92});
     ls = new QComboBox(this);
     ls->setObjectName("ls");
     ls->setGeometry(76, 88, 117, 21);
-    ls->addItems({"Solid", "Dash", "Dot", "DashDot", "DashDotDot"});
+    for (const LineStyle& style : lineStyles)
+        ls->addItem(style.name);
     ls->setCurrentIndex(-1);
     keepPanelsClearOfTheirLabels();
     Label2->setBuddy(bg);
@@ -92,4 +92,17 @@ void Tfoptions::chooseColourFor(ColourPanel* panel)
         return;
     lastConfirmed_ = cod->selectedColor();
     panel->setColour(lastConfirmed_);
+}
+
+void Tfoptions::showOptions(const DrawingOptions& options)
+{
+    cbtrans->setChecked(options.transparent);
+    bg->setColour(options.background);
+    lc->setColour(options.lineColour);
+    ls->setCurrentIndex(penStyleAt(options.lineStyle) ? options.lineStyle : -1);
+}
+
+DrawingOptions Tfoptions::options() const
+{
+    return {cbtrans->isChecked(), bg->colour(), lc->colour(), ls->currentIndex()};
 }

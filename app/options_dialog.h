@@ -1,6 +1,7 @@
 // Tfoptions, the Options dialog (unit Unit2).
 #pragma once
 
+#include "app/drawing_options.h"
 #include "toolkit/colour_panel.h"
 
 #include <QDialog>
@@ -19,6 +20,10 @@ public:
 
     void bgClick();
     void lcClick();
+
+    // The controls show the options; options() reads back what they show.
+    void showOptions(const DrawingOptions& options);
+    DrawingOptions options() const;
 
     QCheckBox* cbtrans = nullptr;
     QLabel* Label2 = nullptr;

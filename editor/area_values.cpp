@@ -27,9 +27,3 @@ AreaLineValues scanAreaLine(std::string_view areaLine)
     values.target = readValue("target=\"", rest);
     return values;
 }
-
-std::string areaNameOf(std::string_view shapeEntry)
-{
-    const std::size_t blank = pos(" ", shapeEntry);
-    return std::string(copyFrom(shapeEntry, blank + 1));
-}

@@ -28,6 +28,15 @@ void ShapePair::append(std::string entry, std::string line)
     notify(Change::Appended, count() - 1);
 }
 
+void ShapePair::insert(int index, std::string entry, std::string line)
+{
+    if (index < 0 || index > count())
+        throwListIndexOutOfBounds(index);
+    entries_.insert(entries_.begin() + index, std::move(entry));
+    lines_.insert(lines_.begin() + index, std::move(line));
+    notify(Change::Inserted, index);
+}
+
 void ShapePair::replace(int index, std::string entry, std::string line)
 {
     checkIndex(index);
@@ -64,6 +73,24 @@ void ShapePair::assign(std::vector<std::string> entries, std::vector<std::string
         throw std::logic_error("shape entries and area lines must pair up");
     entries_ = std::move(entries);
     lines_ = std::move(lines);
+    notify(Change::Reset, -1);
+}
+
+void ShapePair::appendAll(const std::vector<std::string>& entries, const std::vector<std::string>& lines)
+{
+    if (entries.size() != lines.size())
+        throw std::logic_error("shape entries and area lines must pair up");
+    entries_.insert(entries_.end(), entries.begin(), entries.end());
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
+    notify(Change::Reset, -1);
+}
+
+void ShapePair::removeLast(int removed)
+{
+    if (removed < 0 || removed > count())
+        throwListIndexOutOfBounds(count() - removed);
+    lines_.resize(lines_.size() - static_cast<std::size_t>(removed));
+    entries_.resize(entries_.size() - static_cast<std::size_t>(removed));
     notify(Change::Reset, -1);
 }
 

@@ -10,7 +10,7 @@
 // alone changes a line without its entry.
 class ShapePair {
 public:
-    enum class Change { Reset, Appended, Replaced, Removed };
+    enum class Change { Reset, Appended, Inserted, Replaced, Removed };
     using Listener = std::function<void(Change change, int index)>;
 
     void setListener(Listener listener);
@@ -25,12 +25,17 @@ public:
     std::uint64_t revision() const { return revision_; }
 
     void append(std::string entry, std::string line);
+    // Puts the pair in at the index; the pairs from there on move down by one.
+    void insert(int index, std::string entry, std::string line);
     void replace(int index, std::string entry, std::string line);
     void replaceLine(int index, std::string line);
     void remove(int index);
     void clear();
     // Empties both lists, then appends the given pairs in order.
     void assign(std::vector<std::string> entries, std::vector<std::string> lines);
+    // Appends the given pairs in order, or removes that many from the end.
+    void appendAll(const std::vector<std::string>& entries, const std::vector<std::string>& lines);
+    void removeLast(int count);
 
 private:
     void notify(Change change, int index);

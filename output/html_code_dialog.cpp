@@ -32,7 +32,7 @@ QPushButton* button(QWidget* parent, const char* name, const QIcon& icon, const 
 
 } // namespace
 
-Tfhtml::Tfhtml(const std::vector<std::string>& areaLines) : areaLines_(areaLines)
+Tfhtml::Tfhtml()
 {
     makeFixedDialog(this, "fhtml", "Zelvorn Arvelle", {333, 373});
 
@@ -95,7 +95,7 @@ void Tfhtml::BuildHtml()
 {
     QStringList lines;
     builtLines_.clear();
-    for (std::string& line : buildHtmlLines(imageSrc, bytesIn(nam), areaLines_)) {
+    for (std::string& line : buildHtmlLines(imageSrc, bytesIn(nam), areaLines)) {
         lines.append(displayText(line));
         builtLines_.emplace(lines.back(), std::move(line));
     }

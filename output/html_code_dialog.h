@@ -19,8 +19,7 @@ class QPushButton;
 class Tfhtml : public QDialog {
     Q_OBJECT
 public:
-    // The area lines are the main window's code lines, read when the code is built.
-    explicit Tfhtml(const std::vector<std::string>& areaLines);
+    Tfhtml();
 
     void FormShow();
     void namChange();
@@ -28,7 +27,9 @@ public:
     void BitBtn1Click();
     void BitBtn3Click();
 
+    // What the code is built from: set by the caller before each showing.
     std::string imageSrc;
+    std::vector<std::string> areaLines;
 
     QLabel* Label2 = nullptr;
     QLineEdit* nam = nullptr;
@@ -45,7 +46,6 @@ protected:
 private:
     std::string shownCodeBytes() const;
 
-    const std::vector<std::string>& areaLines_;
     std::unordered_map<QString, std::string> builtLines_;
     bool shownBefore_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "app/link_launcher.h"
 #include "banner/banner_feed.h"
 #include "banner/banner_list.h"
@@ -39,20 +40,21 @@ void TForm1::timbannerTimer()
     // The rotation never reports anything: the first failure ends this step quietly.
     try {
         const std::string folder = bytePathOf(places.bannerFolder);
-        *bannerList = readBannerList(readWholeFile(folder + bannerListFileName));
+        std::vector<std::string>& bannerList = *d->bannerList;
+        bannerList = readBannerList(readWholeFile(folder + bannerListFileName));
         std::mt19937 random(static_cast<std::mt19937::result_type>(
             std::chrono::system_clock::now().time_since_epoch().count()));
-        const std::size_t count = bannerList->size();
+        const std::size_t count = bannerList.size();
         const std::size_t index =
             count == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
-        const BannerFields banner = splitBannerLine(listAt(*bannerList, index));
+        const BannerFields banner = splitBannerLine(listAt(bannerList, index));
         if (isUsableBannerName(banner.fileName) && bannerFileExists(folder, banner.fileName)) {
             ban->setAnimate(false);
             ban->setFrameIndex(0);
             ban->loadFromFile(folder + banner.fileName);
             ban->setAnimate(true);
-            bannerFile = banner.fileName;
-            bannerDest = banner.destinationUrl;
+            d->bannerFile = banner.fileName;
+            d->bannerDest = banner.destinationUrl;
         }
     } catch (const std::exception&) {
     }
@@ -62,7 +64,7 @@ void TForm1::timbannerTimer()
 std::string TForm1::bannerRedirectAddress() const
 {
     return places.bannerServerBase + "/sbanners/bredir.asp?source=" + bannerSourceTag
-        + "&banner=" + UrlEscape(bannerFile) + "&dest=" + UrlEscape(bannerDest);
+        + "&banner=" + UrlEscape(d->bannerFile) + "&dest=" + UrlEscape(d->bannerDest);
 }
 
 void TForm1::banClick()

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "editor/area_line.h"
 #include "editor/area_properties_dialog.h"
 #include "editor/outline_painter.h"
@@ -8,6 +9,7 @@
 #include "toolkit/text_field.h"
 #include "toolkit/text_rules.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,36 +19,54 @@ void TForm1::updateToolStates()
 {
     // The drawing tools and the zoom work once a picture has been chosen; the move only while
     // no drawing tool is at work.
-    const bool picture = imageCopy.has_value();
+    const bool picture = d->imageCopy.has_value();
     for (QToolButton* tool : {btpoly, btrec, btcir, btzoom})
         tool->setEnabled(picture);
-    btmove->setEnabled(picture && toolMode == "NONE");
+    btmove->setEnabled(picture && d->tool == Tool::None);
+}
+
+void TForm1::showTool()
+{
+    switch (d->tool) {
+    case Tool::None:
+        btnone->setChecked(true);
+        break;
+    case Tool::Polygon:
+        btpoly->setChecked(true);
+        break;
+    case Tool::Rectangle:
+        btrec->setChecked(true);
+        break;
+    case Tool::Circle:
+        btcir->setChecked(true);
+        break;
+    }
 }
 
 void TForm1::btpolyClick()
 {
-    if (toolMode != "NONE") {
+    if (d->tool != Tool::None) {
         btnoneClick();
-        btnone->setChecked(true);
+        showTool();
         return;
     }
-    chooseDrawingTool("POLY");
+    chooseDrawingTool(Tool::Polygon);
 }
 
 void TForm1::btrecClick()
 {
-    chooseDrawingTool("REC");
+    chooseDrawingTool(Tool::Rectangle);
 }
 
 void TForm1::btcirClick()
 {
-    chooseDrawingTool("CIRC");
+    chooseDrawingTool(Tool::Circle);
 }
 
-void TForm1::chooseDrawingTool(const char* mode)
+void TForm1::chooseDrawingTool(Tool tool)
 {
-    toolMode = mode;
-    pointList.clear();
+    d->tool = tool;
+    d->pointList.clear();
     pic->setCursor(Qt::CrossCursor);
     btmove->setChecked(false);
     updateToolStates();
@@ -55,69 +75,70 @@ void TForm1::chooseDrawingTool(const char* mode)
 // Deselect: finishes a polygon under construction, or leaves a drawing tool without a shape.
 void TForm1::btnoneClick()
 {
-    if (toolMode == "POLY" && !pointList.empty()) {
+    if (d->tool == Tool::Polygon && !d->pointList.empty())
         finishPolygon();
-    } else if (toolMode == "POLY" || toolMode == "REC" || toolMode == "CIRC") {
-        pointList.clear();
-    }
-    toolMode = "NONE";
+    else
+        d->pointList.clear();
+    d->tool = Tool::None;
     pic->setCursor(Qt::ArrowCursor);
     updateToolStates();
 }
 
 void TForm1::finishPolygon()
 {
-    drawPreview({pointFromText(pointList.back()), pointFromText(pointList.front())});
+    drawPreview({pointFromText(d->pointList.back()), pointFromText(d->pointList.front())});
     if (askAreaProperties())
-        addShape("POLY ", "poly", joinPoints(pointList));
+        addShape("POLY", "poly", joinPoints(d->pointList));
     else
         RedrawAreas(0, 0);
-    pointList.clear();
+    d->pointList.clear();
     btmove->setChecked(false);
 }
 
 void TForm1::addPointClick(std::int32_t x, std::int32_t y)
 {
-    if (pointList.empty()) {
-        pointList.push_back(pointText(x, y));
-        startX = x;
-        startY = y;
+    if (d->pointList.empty()) {
+        d->pointList.push_back(pointText(x, y));
+        d->startX = x;
+        d->startY = y;
         return;
     }
-    const OutlinePoint previous = pointFromText(pointList.back());
-    pointList.push_back(pointText(x, y));
-    if (btpoly->isChecked())
+    const OutlinePoint previous = pointFromText(d->pointList.back());
+    d->pointList.push_back(pointText(x, y));
+    if (d->tool == Tool::Polygon)
         drawPreview({previous, {x, y}});
-    if (toolMode == "REC" && pointList.size() == 2)
+    if (d->tool == Tool::Rectangle && d->pointList.size() == 2)
         finishRectangle(x, y);
 }
 
 void TForm1::finishRectangle(std::int32_t x, std::int32_t y)
 {
+    const std::int32_t startX = d->startX;
+    const std::int32_t startY = d->startY;
     drawPreview({{startX, startY}, {startX, y}, {x, y}, {x, startY}, {startX, startY}});
     if (askAreaProperties())
-        addShape("RECT ", "rect", pointText(startX, startY) + "," + pointText(x, y));
+        addShape("RECT", "rect", pointText(startX, startY) + "," + pointText(x, y));
     else
         RedrawAreas(0, 0);
-    pointList.clear();
+    d->pointList.clear();
     btnoneClick();
-    btnone->setChecked(true);
+    showTool();
     btmove->setChecked(false);
     pic->setCursor(Qt::ArrowCursor);
 }
 
 void TForm1::finishCircle()
 {
-    circleDragging = false;
+    d->circleDragging = false;
     pic->setCursor(Qt::ArrowCursor);
-    const std::int32_t r = rubberBandRadius(circleX, circleY, dragX, dragY);
+    const std::int32_t r = rubberBandRadius(d->circleX, d->circleY, d->dragX, d->dragY);
     if (askAreaProperties())
-        addShape("CIRC ", "circ", pointText(circleX, circleY) + "," + intToStr(r));
+        addShape("CIRC", "circ", pointText(d->circleX, d->circleY) + "," + intToStr(r));
     else
         RedrawAreas(0, 0);
     btmove->setChecked(false);
     btnoneClick();
-    btnone->setChecked(true);
+    showTool();
 }
 
 bool TForm1::askAreaProperties()
@@ -127,9 +148,8 @@ bool TForm1::askAreaProperties()
 
 void TForm1::addShape(const char* kindWord, const char* shape, const std::string& coords)
 {
-    shapes.append(kindWord + bytesIn(fprop->nam),
-                  buildAreaLine(shape, coords, bytesIn(fprop->URL), bytesIn(fprop->target->lineEdit())));
-    mapModified = true;
+    d->map.add({kindWord, bytesIn(fprop->nam),
+                buildAreaLine(shape, coords, bytesIn(fprop->URL), bytesIn(fprop->target->lineEdit()))});
 }
 
 void TForm1::drawPreview(const std::vector<OutlinePoint>& path)

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
 #include "editor/pictures/picture_bitmap.h"
@@ -19,15 +20,15 @@ void TForm1::btloadClick()
 
 void TForm1::loadImageFile(const std::string& path)
 {
-    imageFileName = fileNameOf(path);
-    imageName = withoutExtension(imageFileName);
+    d->imageFileName = fileNameOf(path);
+    d->imageName = withoutExtension(d->imageFileName);
 
     btzoom->setChecked(false);
     btmove->setChecked(false);
     pic->setStretch(false);
     pic->setAutoSize(true);
-    btnone->setChecked(true);
-    toolMode = "NONE";
+    d->tool = Tool::None;
+    showTool();
 
     // Only the reading is guarded: a file that cannot be read leaves the previous picture,
     // and imageCopy already holds it as a redraw of it would. A picture there is no memory
@@ -41,21 +42,19 @@ void TForm1::loadImageFile(const std::string& path)
     }
 
     // The picture sets every pixel it covers, so its bitmap needs no white fill first.
-    if (picture || !imageCopy) {
+    if (picture || !d->imageCopy) {
         QImage bitmap = newPictureBitmap(pix->size(), QImage::Format_RGB32);
-        imageCopy = std::move(bitmap);
+        d->imageCopy = std::move(bitmap);
         if (picture)
-            picture->drawInto(*imageCopy);
+            picture->drawInto(*d->imageCopy);
         else
-            imageCopy->fill(Qt::white);
+            d->imageCopy->fill(Qt::white);
     }
 
-    pic->showCopyOf(*imageCopy);
+    pic->showCopyOf(*d->imageCopy);
     ApplyDrawingOptions();
     updateToolStates();
-    if (shapes.count() > 0
-        && ConfirmBox::ask(this, "Do you wish to clear the Area Map Shapes?") == ConfirmBox::Yes) {
-        shapes.clear();
-        mapModified = true;
-    }
+    if (d->map.shapes().count() > 0
+        && ConfirmBox::ask(this, "Do you wish to clear the Area Map Shapes?") == ConfirmBox::Yes)
+        d->map.clear();
 }

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "banner/gif_animator.h"
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,6 +63,7 @@ void TForm1::buildMenu()
     Save1 = File1->addAction("&Save Map");
     N2 = File1->addSeparator();
     Exit1 = File1->addAction("E&xit");
+    buildEditMenu();
     Help1 = menuBar()->addMenu("&Help");
     Help1->setObjectName("Help1");
     Contents1 = Help1->addAction("Contents");
@@ -76,6 +79,25 @@ void TForm1::buildMenu()
     Contents1->setObjectName("Contents1");
     N3->setObjectName("N3");
     AboutArvelle1->setObjectName("AboutArvelle1");
+}
+
+void TForm1::buildEditMenu()
+{
+    Edit1 = menuBar()->addMenu("&Edit");
+    Edit1->setObjectName("Edit1");
+    // The history keeps each action's text ("&Undo Delete") and enabled state; a trigger runs
+    // the handler, which takes the step and shows it.
+    QUndoStack& history = d->map.history();
+    Undo1 = history.createUndoAction(this, "&Undo");
+    Redo1 = history.createRedoAction(this, "&Redo");
+    QObject::disconnect(Undo1, &QAction::triggered, &history, &QUndoStack::undo);
+    QObject::disconnect(Redo1, &QAction::triggered, &history, &QUndoStack::redo);
+    Undo1->setObjectName("Undo1");
+    Redo1->setObjectName("Redo1");
+    Undo1->setShortcut(QKeySequence::fromString("Ctrl+Z"));
+    Redo1->setShortcuts({QKeySequence::fromString("Ctrl+Shift+Z"), QKeySequence::fromString("Ctrl+Y")});
+    Edit1->addAction(Undo1);
+    Edit1->addAction(Redo1);
 }
 
 void TForm1::buildToolBar()
@@ -119,7 +141,7 @@ void TForm1::buildToolBar()
     SpeedButton4 = createSpeedButton(panel9, {"SpeedButton4", "Generate HTML Code", 391, 4, 35, 29, {}, "Html"});
     SpeedButton3 = button("SpeedButton3", "help", "Help", 433);
 
-    btnone->setChecked(true);
+    showTool();
     updateToolStates();
 
     Bevel1 = new QFrame(panel9);

@@ -1,6 +1,7 @@
 // TForm1, the main window (unit Unit1): construction, handler wiring and the shape list display.
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "banner/gif_animator.h"
 #include "editor/picture_control.h"
 #include "toolkit/display_text.h"
@@ -20,7 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces))
+TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces)), d(std::make_unique<EditorState>())
 {
     setObjectName("Form1");
     setWindowTitle("Zelvorn Arvelle 1.0");
@@ -42,7 +43,7 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces))
     bands->addWidget(Splitter1, 1);
     bands->addWidget(Panel2);
 
-    shapes.setListener([this](ShapePair::Change change, int index) { showShapeChange(change, index); });
+    d->map.setListener([this](ShapePair::Change change, int index) { showShapeChange(change, index); });
     connectHandlers();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (!commitSessionData(manager.allowsInteraction()))
@@ -91,6 +92,8 @@ void TForm1::connectHandlers()
     menu(OpenMap1, &TForm1::OpenMap1Click);
     menu(ImportHtmlMap1, &TForm1::ImportHtmlMap1Click);
     menu(Save1, &TForm1::Save1Click);
+    menu(Undo1, &TForm1::Undo1Click);
+    menu(Redo1, &TForm1::Redo1Click);
     menu(Contents1, &TForm1::Contents1Click);
     menu(AboutArvelle1, &TForm1::AboutArvelle1Click);
     onSignal(File1, &QMenu::aboutToShow, this, [this] { File1Click(); });
@@ -116,8 +119,18 @@ int TForm1::selectedShape() const
 
 void TForm1::showShapeChange(ShapePair::Change change, int index)
 {
+    const ShapePair& shapes = d->map.shapes();
     const QSignalBlocker quiet(obj);
     switch (change) {
+    case ShapePair::Change::Inserted:
+        if (index + 1 < shapes.count()) {
+            obj->insertItem(index, displayText(shapes.entry(index)));
+            QTextCursor before(cod->document()->findBlockByNumber(index));
+            before.insertText(displayText(shapes.line(index)));
+            before.insertBlock();
+            return;
+        }
+        [[fallthrough]];
     case ShapePair::Change::Appended:
         obj->addItem(displayText(shapes.entry(index)));
         if (shapes.count() > 1) {

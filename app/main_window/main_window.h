@@ -4,17 +4,14 @@
 // belong to; the handlers are defined in the files of this folder, one file per concern.
 
 #include "app/program_places.h"
-#include "editor/drawn_scene.h"
 #include "editor/outline.h"
 #include "editor/shape_pair.h"
 
-#include <QImage>
 #include <QMainWindow>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +39,10 @@ class Tfhtml;
 class Tfoptions;
 class Tfprop;
 
+struct EditorState;
+struct SceneInputs;
+enum class Tool;
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -64,8 +65,6 @@ public:
     // Drawing options (drawing_options.cpp), the settings store and the Options dialog
     // (options_commands.cpp)
     void ApplyDrawingOptions();
-    std::string ReadSetting(std::string_view name);
-    void WriteSetting(std::string_view name, std::string_view text);
     void SpeedButton2Click();
 
     // Help and About (help_commands.cpp)
@@ -82,6 +81,10 @@ public:
 
     // The import of a page's image map (map_import_commands.cpp)
     void ImportHtmlMap1Click();
+
+    // Undo and Redo (edit_commands.cpp)
+    void Undo1Click();
+    void Redo1Click();
 
     // The banner (banner_rotation.cpp)
     void StartBannerFeed();
@@ -118,9 +121,6 @@ public:
     void bteditClick();
     void SpeedButton5Click();
     void SpeedButton6Click();
-
-    // Index of the selected shape entry, or -1.
-    int selectedShape() const;
 
     // Controls
     QFrame* Panel1 = nullptr;
@@ -169,6 +169,9 @@ public:
     QAction* Save1 = nullptr;
     QAction* N2 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* N3 = nullptr;
@@ -179,33 +182,6 @@ public:
     QFileDialog* svd = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* timbanner = nullptr;
-
-    // The shapes: shape list and code lines, shown by obj and cod.
-    ShapePair shapes;
-
-    // Editor state
-    std::string toolMode;
-    std::vector<std::string> pointList;
-    std::int32_t startX = 0;
-    std::int32_t startY = 0;
-    std::int32_t downX = 0;
-    std::int32_t downY = 0;
-    bool mouseDown = false;
-    bool circleDragging = false;
-    std::int32_t circleX = 0;
-    std::int32_t circleY = 0;
-    std::int32_t dragX = 0;
-    std::int32_t dragY = 0;
-    std::string movedLine;
-    std::optional<QImage> imageCopy;
-    std::string imageFileName;
-    std::string imageName;
-    bool mapModified = false;
-    std::string bannerFile;
-    std::string bannerDest;
-    std::unique_ptr<std::vector<std::string>> bannerList;
-    // The feed's thread, stopped and waited for when the program ends.
-    std::shared_ptr<BannerFeedRun> bannerFeed;
 
     const ProgramPlaces places;
 
@@ -218,8 +194,15 @@ protected:
     bool closeQueryAllows();
 
 private:
+    friend class MainWindowProbe;
+
+    // Index of the selected shape entry, or -1.
+    int selectedShape() const;
+
     // Layout (layout.cpp)
     void buildMenu();
+    void buildEditMenu();
+    void showHistoryStep();
     void buildToolBar();
     void buildDisplayArea();
     void buildLowerPane();
@@ -231,13 +214,18 @@ private:
     // Drawing tools
     // Enables each tool button as the editor's state allows; called after every change of it.
     void updateToolStates();
-    void chooseDrawingTool(const char* mode);
+    // Puts the current tool's button down.
+    void showTool();
+    void chooseDrawingTool(Tool tool);
     void finishPolygon();
     void finishRectangle(std::int32_t x, std::int32_t y);
     void finishCircle();
     void addPointClick(std::int32_t x, std::int32_t y);
     bool askAreaProperties();
     void addShape(const char* kindWord, const char* shape, const std::string& coords);
+    // A release in move mode: the selected shape's line, moved by the offset it was last drawn
+    // with, becomes one command.
+    void commitShownMove();
     void drawPreview(const std::vector<OutlinePoint>& path);
     bool zoomed() const;
     void releaseMoveShape();
@@ -246,9 +234,13 @@ private:
     bool patchMoveStep(std::int32_t dx, std::int32_t dy);
     // The offset the selected shape is drawn with: the move, halved under zoom.
     OutlinePoint selectedOffset(std::int32_t dx, std::int32_t dy) const;
-    void forEachOutline(std::int32_t ox, std::int32_t oy, const std::function<void(int, const Outline&)>& draw);
+    // Draws every outline in list order, the selected one moved by the offset, and notes that
+    // the selected one is shown so. A bad line stops it at that shape.
+    void drawOutlines(OutlinePoint offset, const std::function<void(int, const Outline&)>& draw);
     SceneInputs sceneInputs();
 
+    std::string ReadSetting(std::string_view name);
+    void WriteSetting(std::string_view name, std::string_view text);
     void readDrawingOptions();
     // Load Image's steps after its dialog: the picture at the byte path replaces imageCopy.
     void loadImageFile(const std::string& path);
@@ -256,8 +248,9 @@ private:
     void writeRecordsTo(const QString& path);
     QString askMapFileToSave();
 
-    // What the last redraw left on the display picture.
-    DrawnScene drawnScene;
+    std::unique_ptr<EditorState> d;
+    // The feed's thread, stopped and waited for when the program ends.
+    std::shared_ptr<BannerFeedRun> bannerFeed;
 
     Tfoptions* foptions = nullptr;
     Tfprop* fprop = nullptr;

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "output/map_file.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
@@ -11,6 +12,7 @@
 
 void TForm1::writeRecordsTo(const QString& path)
 {
+    const ShapePair& shapes = d->map.shapes();
     replaceFile(bytePathOf(path), encodeMapFile(shapes.entries(), shapes.lines()));
 }
 
@@ -32,7 +34,7 @@ void TForm1::Save1Click()
     if (path.isEmpty())
         return;
     writeRecordsTo(path);
-    mapModified = false;
+    d->map.markSaved();
 }
 
 void TForm1::OpenMap1Click()
@@ -45,19 +47,18 @@ void TForm1::OpenMap1Click()
 void TForm1::openMapFile(const std::string& path)
 {
     MapRecords records = decodeMapFile(readWholeFile(path));
-    shapes.assign(std::move(records.entries), std::move(records.lines));
+    d->map.open(std::move(records.entries), std::move(records.lines));
     RedrawAreas(0, 0);
-    mapModified = false;
 }
 
 void TForm1::File1Click()
 {
-    Save1->setEnabled(shapes.count() > 0);
+    Save1->setEnabled(d->map.shapes().count() > 0);
 }
 
 void TForm1::FormCloseQuery(bool& CanClose)
 {
-    if (!mapModified)
+    if (!d->map.mapModified())
         return;
     switch (ConfirmBox::ask(this, "The Area Map in progress has not been saved.  Save now?")) {
     case ConfirmBox::Yes:

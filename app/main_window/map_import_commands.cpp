@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "editor/area_line.h"
 #include "editor/picture_loader.h"
 #include "output/map_import.h"
@@ -50,17 +51,12 @@ void TForm1::ImportHtmlMap1Click()
         offerPagePicture(path, imported->pictureSource);
 
     // Appended as Open Map puts its records in: no entry selected afterwards, then a redraw.
-    // The imported areas count as saved, since the page holds them, as a map file holds what
-    // Open Map reads; shapes already there that were never saved still are not.
-    const bool unsavedBefore = mapModified && shapes.count() > 0;
-    std::vector<std::string> entries = shapes.entries();
-    std::vector<std::string> lines = shapes.lines();
-    for (const ImportedArea& area : imported->areas) {
-        entries.push_back(area.kindWord + " " + area.name);
-        lines.push_back(buildAreaLine(area.shape, area.coords, area.href, area.target));
-    }
-    shapes.assign(std::move(entries), std::move(lines));
+    // The areas are not saved in any map file yet: the import is a change like any other.
+    std::vector<AreaMap::Shape> areas;
+    areas.reserve(imported->areas.size());
+    for (const ImportedArea& area : imported->areas)
+        areas.push_back({area.kindWord, area.name, buildAreaLine(area.shape, area.coords, area.href, area.target)});
+    d->map.import(areas);
     RedrawAreas(0, 0);
-    mapModified = unsavedBefore;
     showMessage(this, displayText(importSummary(*imported)));
 }

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "editor/picture_control.h"
 #include "editor/zoom.h"
 #include "toolkit/text_rules.h"
@@ -14,13 +15,13 @@ bool TForm1::zoomed() const
 
 void TForm1::picMouseDown(int X, int Y)
 {
-    downX = X;
-    downY = Y;
-    mouseDown = true;
-    if (btcir->isChecked()) {
-        circleDragging = true;
-        circleX = zoomed() ? zoomMap(X) : X;
-        circleY = zoomed() ? zoomMap(Y) : Y;
+    d->downX = X;
+    d->downY = Y;
+    d->mouseDown = true;
+    if (d->tool == Tool::Circle) {
+        d->circleDragging = true;
+        d->circleX = zoomed() ? zoomMap(X) : X;
+        d->circleY = zoomed() ? zoomMap(Y) : Y;
     }
 }
 
@@ -29,11 +30,11 @@ void TForm1::picMouseMove(int X, int Y)
     const int shownX = zoomed() ? zoomMap(X) : X;
     const int shownY = zoomed() ? zoomMap(Y) : Y;
     mp->setText(QString("(%1,%2)").arg(shownX).arg(shownY));
-    if (mouseDown && btmove->isChecked())
-        redrawMoveStep(checkedSub(downX, X), checkedSub(downY, Y));
-    if (btcir->isChecked()) {
-        dragX = shownX;
-        dragY = shownY;
+    if (d->mouseDown && btmove->isChecked())
+        redrawMoveStep(checkedSub(d->downX, X), checkedSub(d->downY, Y));
+    if (d->tool == Tool::Circle) {
+        d->dragX = shownX;
+        d->dragY = shownY;
         redrawMoveStep(0, 0);
     }
 }
@@ -41,20 +42,16 @@ void TForm1::picMouseMove(int X, int Y)
 void TForm1::picMouseUp(int X, int Y)
 {
     // The view is zoomed exactly when the picture and its control differ in height.
-    if (imageCopy && imageCopy->height() != pic->height()) {
+    if (d->imageCopy && d->imageCopy->height() != pic->height()) {
         X = zoomMap(X);
         Y = zoomMap(Y);
     }
-    if (btcir->isChecked())
+    if (d->tool == Tool::Circle)
         finishCircle();
-    else if (btpoly->isChecked() || btrec->isChecked())
+    else if (d->tool == Tool::Polygon || d->tool == Tool::Rectangle)
         addPointClick(X, Y);
 
-    mouseDown = false;
-    const int selected = selectedShape();
-    if (btmove->isChecked() && selected >= 0 && !movedLine.empty()) {
-        shapes.replaceLine(selected, movedLine);
-        movedLine.clear();
-        mapModified = true;
-    }
+    d->mouseDown = false;
+    if (btmove->isChecked())
+        commitShownMove();
 }

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "editor/outline_painter.h"
 #include "editor/outline_reach.h"
 #include "editor/picture_control.h"
@@ -26,9 +27,9 @@ struct ShowPartWhenDone {
 
 void TForm1::RedrawAreas(std::int32_t dx, std::int32_t dy)
 {
-    drawnScene.forget();
-    if (imageCopy)
-        pic->showCopyOf(*imageCopy);
+    d->drawnScene.forget();
+    if (d->imageCopy)
+        pic->showCopyOf(*d->imageCopy);
     else
         pic->removePicture();
     ApplyDrawingOptions();
@@ -39,20 +40,20 @@ void TForm1::RedrawAreas(std::int32_t dx, std::int32_t dy)
     const QRect picture = pic->bitmap().image().rect();
     QRegion moving;
     pic->bitmap().paint([&](QPainter* painter) {
-        forEachOutline(offset.x, offset.y, [&](int i, const Outline& outline) {
+        drawOutlines(offset, [&](int i, const Outline& outline) {
             if (painter)
                 paintOutline(*painter, outline);
             if (i == selected)
                 moving += outlineReach(outline, picture);
         });
-        if (circleDragging && painter) {
-            const Outline band = rubberBand(circleX, circleY, dragX, dragY);
+        if (d->circleDragging && painter) {
+            const Outline band = rubberBand(d->circleX, d->circleY, d->dragX, d->dragY);
             paintOutline(*painter, band);
             moving += outlineReach(band, picture);
         }
     });
-    if (imageCopy)
-        drawnScene.remember(sceneInputs(), moving);
+    if (d->imageCopy)
+        d->drawnScene.remember(sceneInputs(), moving);
 }
 
 void TForm1::redrawMoveStep(std::int32_t dx, std::int32_t dy)
@@ -66,11 +67,12 @@ void TForm1::redrawMoveStep(std::int32_t dx, std::int32_t dy)
 // untouched.
 bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
 {
-    if (!imageCopy || !pic->hasPicture())
+    if (!d->imageCopy || !pic->hasPicture())
         return false;
+    const ShapePair& shapes = d->map.shapes();
     const int selected = selectedShape();
     const OutlinePoint offset = selectedOffset(dx, dy);
-    const QRect picture = imageCopy->rect();
+    const QRect picture = d->imageCopy->rect();
     QRegion moving;
     try {
         // A line that fails at the new place, in its drawing or in its rewrite (which reads
@@ -81,8 +83,8 @@ bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
             moving += outlineReach(planOutline(kind, reading, offset.x, offset.y), picture);
             rewriteLine(kind, reading, offset.x, offset.y);
         }
-        if (circleDragging)
-            moving += outlineReach(rubberBand(circleX, circleY, dragX, dragY), picture);
+        if (d->circleDragging)
+            moving += outlineReach(rubberBand(d->circleX, d->circleY, d->dragX, d->dragY), picture);
     } catch (const std::exception&) {
         return false;
     }
@@ -91,22 +93,22 @@ bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
     Canvas& canvas = pic->bitmap();
     canvas.resetPen();
     ApplyDrawingOptions();
-    const std::optional<QRegion> damage = drawnScene.damage(sceneInputs(), moving);
+    const std::optional<QRegion> damage = d->drawnScene.damage(sceneInputs(), moving);
     if (!damage)
         return false;
 
-    drawnScene.forget();
-    canvas.restoreFrom(*imageCopy, *damage);
+    d->drawnScene.forget();
+    canvas.restoreFrom(*d->imageCopy, *damage);
     const ShowPartWhenDone show{pic, *damage};
     canvas.paint(*damage, [&](QPainter* painter) {
-        forEachOutline(offset.x, offset.y, [&](int, const Outline& outline) {
+        drawOutlines(offset, [&](int, const Outline& outline) {
             if (damage->intersects(outlineBounds(outline, picture)))
                 paintOutline(*painter, outline);
         });
-        if (circleDragging)
-            paintOutline(*painter, rubberBand(circleX, circleY, dragX, dragY));
+        if (d->circleDragging)
+            paintOutline(*painter, rubberBand(d->circleX, d->circleY, d->dragX, d->dragY));
     });
-    drawnScene.remember(sceneInputs(), moving);
+    d->drawnScene.remember(sceneInputs(), moving);
     return true;
 }
 
@@ -118,26 +120,29 @@ OutlinePoint TForm1::selectedOffset(std::int32_t dx, std::int32_t dy) const
 }
 
 // The redraw's reading of the shapes, in list order: each outline goes to draw, the selected
-// one moved by the offset, and movedLine is rebuilt. A bad line stops it at that shape.
-void TForm1::forEachOutline(std::int32_t ox, std::int32_t oy, const std::function<void(int, const Outline&)>& draw)
+// one moved by the offset. The selected one is checked for the line a release would commit
+// from it, and noted as shown so; the others for the items the rewrite reads.
+void TForm1::drawOutlines(OutlinePoint offset, const std::function<void(int, const Outline&)>& draw)
 {
+    const ShapePair& shapes = d->map.shapes();
     const int selected = selectedShape();
     for (int i = 0; i < shapes.count(); ++i) {
-        const std::int32_t shapeX = i == selected ? ox : 0;
-        const std::int32_t shapeY = i == selected ? oy : 0;
+        const OutlinePoint shift = i == selected ? offset : OutlinePoint{0, 0};
         const CoordinateReading reading = readCoordinates(shapes.line(i));
         const ShapeKind kind = kindOf(shapes.entry(i));
-        draw(i, planOutline(kind, reading, shapeX, shapeY));
-        if (i == selected)
-            movedLine = rewriteLine(kind, reading, shapeX, shapeY);
-        else if (kind != ShapeKind::Circ)
+        draw(i, planOutline(kind, reading, shift.x, shift.y));
+        if (i == selected) {
+            rewriteLine(kind, reading, shift.x, shift.y);
+            d->shownMove = shift;
+        } else if (kind != ShapeKind::Circ) {
             checkRewriteItems(reading);
+        }
     }
 }
 
 SceneInputs TForm1::sceneInputs()
 {
     const Canvas& canvas = pic->bitmap();
-    return {imageCopy->cacheKey(), shapes.revision(), canvas.revision(), canvas.penColour(), canvas.penStyle(),
-            selectedShape()};
+    return {d->imageCopy->cacheKey(), d->map.shapes().revision(), canvas.revision(), canvas.penColour(),
+            canvas.penStyle(), selectedShape()};
 }

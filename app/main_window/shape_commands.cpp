@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "editor/area_line.h"
 #include "editor/area_properties_dialog.h"
 #include "editor/area_values.h"
@@ -17,17 +18,17 @@ void TForm1::bteditClick()
     const int selected = selectedShape();
     if (selected < 0)
         return;
+    const ShapePair& shapes = d->map.shapes();
     const AreaLineValues values = scanAreaLine(shapes.line(selected));
-    showBytes(fprop->nam, areaNameOf(shapes.entry(selected)));
+    showBytes(fprop->nam, AreaMap::nameOf(shapes.entry(selected)));
     showBytes(fprop->URL, values.url);
     showBytes(fprop->target->lineEdit(), values.target);
     if (!askAreaProperties())
         return;
-    shapes.replace(selected, upperCaseAscii(values.shape) + " " + bytesIn(fprop->nam),
-                   buildAreaLine(values.shape, values.coords, bytesIn(fprop->URL),
-                                 bytesIn(fprop->target->lineEdit())));
+    d->map.edit(selected, {upperCaseAscii(values.shape), bytesIn(fprop->nam),
+                           buildAreaLine(values.shape, values.coords, bytesIn(fprop->URL),
+                                         bytesIn(fprop->target->lineEdit()))});
     RedrawAreas(0, 0);
-    mapModified = true;
 }
 
 void TForm1::SpeedButton5Click()
@@ -38,17 +39,15 @@ void TForm1::SpeedButton5Click()
     if (ConfirmBox::ask(this, "Do you wish to delete the selected Area Map shape?") != ConfirmBox::Yes)
         return;
     releaseMoveShape();
-    shapes.remove(selected);
+    d->map.remove(selected);
     obj->clearSelection();
     RedrawAreas(0, 0);
-    mapModified = true;
 }
 
 void TForm1::SpeedButton6Click()
 {
     if (ConfirmBox::ask(this, "Do you wish to clear the Area Map Shapes?") != ConfirmBox::Yes)
         return;
-    shapes.clear();
+    d->map.clear();
     RedrawAreas(0, 0);
-    mapModified = true;
 }

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "editor/picture_control.h"
 #include "toolkit/handler.h"
 
@@ -20,10 +21,10 @@ void TForm1::FormCreate()
 void TForm1::Timer1Timer()
 {
     Timer1->stop();
-    bannerDest = places.homePageUrl;
-    bannerFile = "zvban2.gif";
+    d->bannerDest = places.homePageUrl;
+    d->bannerFile = "zvban2.gif";
     timbanner->start();
-    bannerList = std::make_unique<std::vector<std::string>>();
+    d->bannerList = std::make_unique<std::vector<std::string>>();
     StartBannerFeed();
     pic->resize(1, 1);
     readDrawingOptions();
@@ -73,6 +74,6 @@ bool TForm1::commitSessionData(bool mayAsk)
 void TForm1::FormClose()
 {
     timbanner->stop();
-    bannerList.reset();
+    d->bannerList.reset();
     stopBannerFeed();
 }

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/editor_state.h"
 #include "editor/picture_control.h"
 
 #include <QToolButton>
@@ -7,7 +8,7 @@
 void TForm1::btzoomClick()
 {
     // The widths tell whether the view is zoomed, not the state the click gave the button.
-    if (imageCopy && pic->width() == imageCopy->width()) {
+    if (d->imageCopy && pic->width() == d->imageCopy->width()) {
         btzoom->setChecked(true);
         pic->setStretch(true);
         pic->setAutoSize(false);
@@ -23,13 +24,26 @@ void TForm1::btmoveClick()
 {
     if (selectedShape() < 0) {
         btmove->setChecked(false);
-        movedLine.clear();
+        d->shownMove.reset();
     } else if (btmove->isChecked()) {
-        movedLine.clear();
+        d->shownMove.reset();
         pic->setCursor(Qt::SizeAllCursor);
     } else {
         pic->setCursor(Qt::ArrowCursor);
     }
+}
+
+void TForm1::commitShownMove()
+{
+    const int selected = selectedShape();
+    if (selected < 0 || !d->shownMove)
+        return;
+    const ShapePair& shapes = d->map.shapes();
+    std::string moved = rewriteLine(kindOf(shapes.entry(selected)), readCoordinates(shapes.line(selected)),
+                                    d->shownMove->x, d->shownMove->y);
+    d->shownMove.reset();
+    if (!moved.empty())
+        d->map.move(selected, std::move(moved));
 }
 
 void TForm1::objClick()
@@ -41,8 +55,8 @@ void TForm1::objClick()
 void TForm1::picDblClick()
 {
     if (btmove->isChecked()) {
-        movedLine.clear();
-        mouseDown = false;
+        d->shownMove.reset();
+        d->mouseDown = false;
         releaseMoveShape();
     }
 }

@@ -38,12 +38,4 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"", {"", "", "", ""}},
         ScanCase{"<area shape=\"\" coords=\"\" href=\"\" target=\"\">", {"", "", "", ""}}));
 
-TEST(AreaName, IsEverythingAfterTheFirstBlank)
-{
-    EXPECT_EQ(areaNameOf("POLY front door"), "front door");
-    EXPECT_EQ(areaNameOf("RECT "), "");
-    EXPECT_EQ(areaNameOf("CIRCsun"), "CIRCsun");
-    EXPECT_EQ(areaNameOf(""), "");
-}
-
 } // namespace

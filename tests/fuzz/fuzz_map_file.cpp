@@ -1,6 +1,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 #include "editor/area_line.h"
+#include "editor/area_map.h"
 #include "editor/area_values.h"
 #include "editor/outline.h"
 #include "output/map_file.h"
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < records.lines.size(); ++i) {
         const ShapeKind kind = kindOf(records.entries[i]);
         const CoordinateReading reading = readCoordinates(records.lines[i]);
-        areaNameOf(records.entries[i]);
+        AreaMap::nameOf(records.entries[i]);
         scanAreaLine(records.lines[i]);
         try {
             planOutline(kind, reading, ox, oy);

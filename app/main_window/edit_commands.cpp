@@ -1,0 +1,24 @@
+#include "app/main_window/main_window.h"
+
+#include "app/main_window/editor_state.h"
+
+#include <QUndoStack>
+
+void TForm1::Undo1Click()
+{
+    d->map.history().undo();
+    showHistoryStep();
+}
+
+void TForm1::Redo1Click()
+{
+    d->map.history().redo();
+    showHistoryStep();
+}
+
+// A step back or forward is no move: a release right after it commits nothing.
+void TForm1::showHistoryStep()
+{
+    d->shownMove.reset();
+    RedrawAreas(0, 0);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/drawing_options.h"
+#include "editor/area_map.h"
+#include "editor/drawn_scene.h"
+#include "editor/outline.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The drawing tool at work; the tool buttons show it.
+enum class Tool { None, Polygon, Rectangle, Circle };
+
+// The main window's editor state, kept private to the main window's own files.
+struct EditorState {
+    // The shapes and their history.
+    AreaMap map;
+    DrawingOptions options;
+    Tool tool = Tool::None;
+
+    // The polygon or rectangle under construction: its points as "x,y" texts in click order,
+    // the first of them also as numbers.
+    std::vector<std::string> pointList;
+    std::int32_t startX = 0;
+    std::int32_t startY = 0;
+    // The last press on the picture, in the picture control's own pixels.
+    std::int32_t downX = 0;
+    std::int32_t downY = 0;
+    bool mouseDown = false;
+    // The circle being dragged out: its centre and the last pointer position, in picture pixels.
+    bool circleDragging = false;
+    std::int32_t circleX = 0;
+    std::int32_t circleY = 0;
+    std::int32_t dragX = 0;
+    std::int32_t dragY = 0;
+    // The offset the selected shape was last drawn with: a release in move mode commits its
+    // line moved by it. Nothing while no move is shown (move mode just started, a move
+    // committed or cancelled).
+    std::optional<OutlinePoint> shownMove;
+
+    std::optional<QImage> imageCopy;
+    std::string imageFileName;
+    std::string imageName;
+
+    std::string bannerFile;
+    std::string bannerDest;
+    std::unique_ptr<std::vector<std::string>> bannerList;
+
+    // What the last redraw left on the display picture.
+    DrawnScene drawnScene;
+};

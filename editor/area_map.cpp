@@ -1,0 +1,105 @@
+#include "editor/area_map.h"
+
+#include "editor/shape_edits.h"
+#include "toolkit/text_rules.h"
+
+#include <QUndoStack>
+
+namespace {
+
+QString addText(std::string_view kindWord)
+{
+    if (kindWord == "POLY")
+        return "Draw Polygon";
+    if (kindWord == "RECT")
+        return "Draw Rectangle";
+    if (kindWord == "CIRC")
+        return "Draw Circle";
+    return "Draw Shape";
+}
+
+} // namespace
+
+AreaMap::AreaMap() : history_(std::make_unique<QUndoStack>())
+{
+}
+
+AreaMap::~AreaMap()
+{
+    // The commands refer to the shapes: they go first.
+    history_.reset();
+}
+
+void AreaMap::setListener(ShapePair::Listener listener)
+{
+    shapes_.setListener(std::move(listener));
+}
+
+std::string AreaMap::entryOf(std::string_view kindWord, std::string_view name)
+{
+    std::string entry;
+    entry.reserve(kindWord.size() + 1 + name.size());
+    return entry.append(kindWord).append(" ").append(name);
+}
+
+std::string AreaMap::nameOf(std::string_view entry)
+{
+    const std::size_t blank = pos(" ", entry);
+    return std::string(copyFrom(entry, blank + 1));
+}
+
+void AreaMap::add(Shape shape)
+{
+    history_->push(new AddShapeEdit(shapes_, addText(shape.kindWord), entryOf(shape.kindWord, shape.name),
+                                    std::move(shape.line)));
+}
+
+void AreaMap::edit(int index, Shape shape)
+{
+    history_->push(
+        new ReplaceShapeEdit(shapes_, "Edit", index, entryOf(shape.kindWord, shape.name), std::move(shape.line)));
+}
+
+void AreaMap::move(int index, std::string line)
+{
+    history_->push(new ReplaceShapeEdit(shapes_, "Move Shape", index, shapes_.entry(index), std::move(line)));
+}
+
+void AreaMap::remove(int index)
+{
+    history_->push(new RemoveShapeEdit(shapes_, "Delete", index));
+}
+
+void AreaMap::clear()
+{
+    history_->push(new ReplaceAllShapesEdit(shapes_, "Clear Area Map", {}, {}));
+}
+
+void AreaMap::import(const std::vector<Shape>& shapes)
+{
+    std::vector<std::string> entries;
+    std::vector<std::string> lines;
+    entries.reserve(shapes.size());
+    lines.reserve(shapes.size());
+    for (const Shape& shape : shapes) {
+        entries.push_back(entryOf(shape.kindWord, shape.name));
+        lines.push_back(shape.line);
+    }
+    history_->push(new AppendShapesEdit(shapes_, "Import HTML Map", std::move(entries), std::move(lines)));
+}
+
+void AreaMap::open(std::vector<std::string> entries, std::vector<std::string> lines)
+{
+    history_->push(new ReplaceAllShapesEdit(shapes_, "Open Map", std::move(entries), std::move(lines)));
+    markSaved();
+}
+
+bool AreaMap::mapModified() const
+{
+    return !history_->isClean();
+}
+
+void AreaMap::markSaved()
+{
+    history_->setClean();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "editor/shape_pair.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QUndoStack;
+
+// The area map being edited: the shape list and the code lines, changed only by undoable
+// commands on its history. The saved state is the history's clean state. It is the one place
+// that builds a shape entry from a kind word and a name, and reads the name back.
+class AreaMap {
+public:
+    // A shape as a command makes it: its entry is built from the kind word and the name.
+    struct Shape {
+        std::string kindWord;
+        std::string name;
+        std::string line;
+    };
+
+    AreaMap();
+    ~AreaMap();
+    AreaMap(const AreaMap&) = delete;
+    AreaMap& operator=(const AreaMap&) = delete;
+
+    // Told of every change of either list, undo and redo included.
+    void setListener(ShapePair::Listener listener);
+    const ShapePair& shapes() const { return shapes_; }
+    QUndoStack& history() { return *history_; }
+
+    // The kind word, one blank and the name.
+    static std::string entryOf(std::string_view kindWord, std::string_view name);
+    // Everything after the entry's first blank; all of it when it has none.
+    static std::string nameOf(std::string_view entry);
+
+    // One undoable step each.
+    void add(Shape shape);
+    void edit(int index, Shape shape);
+    void move(int index, std::string line);
+    void remove(int index);
+    void clear();
+    void import(const std::vector<Shape>& shapes);
+    // Replaces every shape with a file's records, taken as they are; the result counts as saved.
+    void open(std::vector<std::string> entries, std::vector<std::string> lines);
+
+    // Whether the shapes differ from what was last saved or opened.
+    bool mapModified() const;
+    void markSaved();
+
+private:
+    ShapePair shapes_;
+    std::unique_ptr<QUndoStack> history_;
+};

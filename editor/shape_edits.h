@@ -1,0 +1,80 @@
+#pragma once
+
+#include "editor/shape_pair.h"
+
+#include <QUndoCommand>
+
+#include <string>
+#include <vector>
+
+// The undoable changes of the shape pair. Each keeps only what it changes, so that a step
+// over a large map costs what the step touched.
+
+class AddShapeEdit : public QUndoCommand {
+public:
+    AddShapeEdit(ShapePair& shapes, const QString& text, std::string entry, std::string line);
+    void redo() override;
+    void undo() override;
+
+private:
+    ShapePair& shapes_;
+    std::string entry_;
+    std::string line_;
+};
+
+class ReplaceShapeEdit : public QUndoCommand {
+public:
+    // A replaced entry and line; a move keeps the entry as it is.
+    ReplaceShapeEdit(ShapePair& shapes, const QString& text, int index, std::string entry, std::string line);
+    void redo() override;
+    void undo() override;
+
+private:
+    void swap();
+
+    ShapePair& shapes_;
+    int index_;
+    std::string entry_;
+    std::string line_;
+};
+
+class RemoveShapeEdit : public QUndoCommand {
+public:
+    RemoveShapeEdit(ShapePair& shapes, const QString& text, int index);
+    void redo() override;
+    void undo() override;
+
+private:
+    ShapePair& shapes_;
+    int index_;
+    std::string entry_;
+    std::string line_;
+};
+
+class AppendShapesEdit : public QUndoCommand {
+public:
+    AppendShapesEdit(ShapePair& shapes, const QString& text, std::vector<std::string> entries,
+                     std::vector<std::string> lines);
+    void redo() override;
+    void undo() override;
+
+private:
+    ShapePair& shapes_;
+    std::vector<std::string> entries_;
+    std::vector<std::string> lines_;
+};
+
+class ReplaceAllShapesEdit : public QUndoCommand {
+public:
+    ReplaceAllShapesEdit(ShapePair& shapes, const QString& text, std::vector<std::string> entries,
+                         std::vector<std::string> lines);
+    void redo() override;
+    void undo() override;
+
+private:
+    void swap();
+
+    ShapePair& shapes_;
+    std::vector<std::string> entries_;
+    std::vector<std::string> lines_;
+};
