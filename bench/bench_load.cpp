@@ -1,3 +1,4 @@
+#include "app/main_window/main_window_probe.h"
 #include "bench/bench_support.h"
 #include "editor/picture_control.h"
 
@@ -25,7 +26,7 @@ void BM_LoadJpeg(benchmark::State& state)
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(form.pic->bitmap().image().constBits());
     }
-    if (form.imageCopy->size() != QSize(pictureWidth, pictureHeight))
+    if (MainWindowProbe(form).imageCopy()->size() != QSize(pictureWidth, pictureHeight))
         state.SkipWithError("the picture did not load");
 }
 BENCHMARK(BM_LoadJpeg)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,6 +1,8 @@
+#include "app/main_window/main_window_probe.h"
 #include "bench/bench_support.h"
 #include "editor/picture_control.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QTest>
@@ -54,7 +56,7 @@ void BM_MoveDrag(benchmark::State& state)
     QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
     const std::vector<double> milliseconds = timeDragSteps(state, form, 100);
     QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
-    if (form.imageCopy->width() != width)
+    if (MainWindowProbe(form).imageCopy()->width() != width)
         state.SkipWithError("the picture did not load");
     state.counters["median_ms"] = medianOf(milliseconds);
 }
@@ -73,12 +75,41 @@ void BM_CircleDrag(benchmark::State& state)
     QTest::mouseClick(form.btcir, Qt::LeftButton);
     QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
     const std::vector<double> milliseconds = timeDragSteps(state, form, 100 + width / 4);
-    // Released with the tool put away, so that no dialog asks for the circle's name.
-    form.btnone->setChecked(true);
+    cancelNextDialog();
     QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
     state.counters["median_ms"] = medianOf(milliseconds);
 }
 BENCHMARK(BM_CircleDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
+
+// Undo and Redo of a whole move drag of one of 200 shapes on the 4000 x 3000 picture, each up to
+// the repainted display; the counter median_ms is the median over the steps. A step redraws the
+// picture once, so it should cost no more than one full redraw.
+void BM_UndoMove(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadBenchPicture(form, benchJpeg(4000, 3000));
+    addBenchShapes(form, 200, 4000, 3000);
+    form.obj->setCurrentRow(100);
+    QTest::mouseClick(form.btmove, Qt::LeftButton);
+    QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
+    for (int x = 101; x <= 140; ++x)
+        QTest::mouseMove(form.pic, QPoint(x, 100 + x % 7));
+    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(140, 105));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    if (!form.Undo1->isEnabled())
+        state.SkipWithError("the drag made no step to undo");
+    int step = 0;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        (step++ % 2 == 0 ? form.Undo1 : form.Redo1)->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["median_ms"] = medianOf(milliseconds);
+}
+BENCHMARK(BM_UndoMove)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

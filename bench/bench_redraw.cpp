@@ -1,11 +1,8 @@
-#include "app/options_dialog.h"
 #include "bench/bench_support.h"
 
-#include <QComboBox>
 #include <QListWidget>
 
 #include <benchmark/benchmark.h>
-
 
 namespace {
 
@@ -16,10 +13,9 @@ void BM_Redraw(benchmark::State& state)
 {
     BenchProgram program;
     TForm1& form = *program.form;
-    form.imageCopy = benchPicture(pictureWidth, pictureHeight);
+    loadBenchPicture(form, benchJpeg(pictureWidth, pictureHeight));
     addBenchShapes(form, 1000, pictureWidth, pictureHeight);
     form.obj->setCurrentRow(500);
-    program.windows->foptions->ls->setCurrentIndex(2);
     form.RedrawAreas(0, 0);
     for (auto _ : state)
         form.RedrawAreas(0, 0);

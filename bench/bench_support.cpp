@@ -2,6 +2,8 @@
 
 #include "editor/area_line.h"
 #include "toolkit/application.h"
+#include "toolkit/byte_path.h"
+#include "toolkit/file_io.h"
 #include "toolkit/text_rules.h"
 
 #include <QApplication>
@@ -47,7 +49,10 @@ QString benchJpeg(int width, int height)
     return file;
 }
 
-void loadBenchPicture(TForm1& form, const QString& path)
+namespace {
+
+// Answers the file dialog that the next step opens with the path.
+void chooseInNextFileDialog(const QString& path)
 {
     QTimer::singleShot(0, [path] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
@@ -55,7 +60,22 @@ void loadBenchPicture(TForm1& form, const QString& path)
             QMetaObject::invokeMethod(dialog, "accept");
         }
     });
+}
+
+} // namespace
+
+void loadBenchPicture(TForm1& form, const QString& path)
+{
+    chooseInNextFileDialog(path);
     form.btloadClick();
+}
+
+void cancelNextDialog()
+{
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
 }
 
 void addBenchShapes(TForm1& form, int count, int width, int height, double scale)
@@ -65,6 +85,7 @@ void addBenchShapes(TForm1& form, int count, int width, int height, double scale
     std::uniform_int_distribution<int> left(0, width - 200);
     std::uniform_int_distribution<int> top(0, height - 200);
     std::uniform_int_distribution<int> within(0, 200);
+    std::string records;
     for (int i = 0; i < count; ++i) {
         const int x = left(random);
         const int y = top(random);
@@ -87,9 +108,14 @@ void addBenchShapes(TForm1& form, int count, int width, int height, double scale
             coords = scaled(x + 100) + "," + scaled(y + 100) + "," + scaled(within(random) / 2);
             break;
         }
-        form.shapes.append(entry + std::string("area ") + intToStr(i),
-                           buildAreaLine(shape, coords, "http://example.test/" + intToStr(i), "_SELF"));
+        records += entry + std::string("area ") + intToStr(i) + ";!;"
+            + buildAreaLine(shape, coords, "http://example.test/" + intToStr(i), "_SELF") + "\r\n";
     }
+    static QTemporaryDir folder;
+    const QString path = folder.filePath("shapes.map");
+    replaceFile(bytePathOf(path), records);
+    chooseInNextFileDialog(path);
+    form.OpenMap1Click();
 }
 
 void BM_PlainCopy(benchmark::State& state)

@@ -29,7 +29,10 @@ QString benchJpeg(int width, int height);
 // Load Image with the file dialog answered with the path.
 void loadBenchPicture(TForm1& form, const QString& path);
 
-// Adds shapes spread over the picture, each inside a 200 x 200 box: polygons of ten points,
+// Cancels the dialog that the next step opens.
+void cancelNextDialog();
+
+// Opens an area map of shapes spread over the picture, each inside a 200 x 200 box: polygons of ten points,
 // rectangles and circles in turn. With a scale, the same shapes are scaled by it, for the
 // picture scaled by it.
 void addBenchShapes(TForm1& form, int count, int width, int height, double scale = 1.0);

@@ -61,21 +61,22 @@ TEST_F(OptionsTest, AFirstRunCreatesTheKeyAndUsesTheDefaults)
     start();
     EXPECT_TRUE(QFileInfo(folder.filePath("config/Zelvorn")).isDir());
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("config/Zelvorn/Arvelle.conf")));
-    EXPECT_FALSE(windows->foptions->cbtrans->isChecked());
-    EXPECT_EQ(colourToRef(windows->foptions->bg->colour()), 12632256);
-    EXPECT_EQ(colourToRef(windows->foptions->lc->colour()), 255);
-    EXPECT_EQ(windows->foptions->ls->currentText(), "Dot");
     EXPECT_EQ(colourToRef(displayBackground()), 12632256);
+    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::DotLine);
+    const DrawingOptions shown = shownOptions();
+    EXPECT_FALSE(shown.transparent);
+    EXPECT_EQ(colourToRef(shown.background), 12632256);
+    EXPECT_EQ(colourToRef(shown.lineColour), 255);
+    EXPECT_EQ(windows->foptions->ls->currentText(), "Dot");
 }
 
 TEST_F(OptionsTest, StoredTextsAreReadByTheirRules)
 {
     storeValues("TRANSPARENT=yes\nBGCOLOR=abc\nLNCOLOR=65280\nLNSTYLE=9\n");
     start();
-    EXPECT_FALSE(windows->foptions->cbtrans->isChecked());
-    EXPECT_EQ(colourToRef(windows->foptions->bg->colour()), 12632256);
-    EXPECT_EQ(colourToRef(windows->foptions->lc->colour()), 65280);
-    EXPECT_EQ(windows->foptions->ls->currentIndex(), -1);
+    EXPECT_FALSE(form->pic->transparent());
+    EXPECT_EQ(colourToRef(displayBackground()), 12632256);
+    EXPECT_EQ(colourToRef(form->pic->bitmap().penColour()), 65280);
     EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::SolidLine);
 
     // The dialog is filled from the display: with no style chosen it shows the solid pen.
@@ -97,16 +98,18 @@ struct BadValue {
 
 class BadStoredValue : public OptionsTest, public testing::WithParamInterface<BadValue> {};
 
-// The values before the bad one are read; the dialog keeps its own for the rest.
+// The values before the bad one are read; the rest keep the values before any reading, which
+// the next redraw shows.
 TEST_P(BadStoredValue, StopsTheReadingThere)
 {
     storeValues(GetParam().stored);
     start();
     EXPECT_EQ(ErrorRecorder::messages(), QStringList({GetParam().error}));
-    EXPECT_EQ(windows->foptions->cbtrans->isChecked(), GetParam().transparent);
-    EXPECT_EQ(colourToRef(windows->foptions->bg->colour()), 15965371);
-    EXPECT_EQ(colourToRef(windows->foptions->lc->colour()), 255);
-    EXPECT_EQ(windows->foptions->ls->currentIndex(), -1);
+    form->RedrawAreas(0, 0);
+    EXPECT_EQ(form->pic->transparent(), GetParam().transparent);
+    EXPECT_EQ(colourToRef(displayBackground()), 15965371);
+    EXPECT_EQ(colourToRef(form->pic->bitmap().penColour()), 255);
+    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::SolidLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +157,7 @@ TEST_F(OptionsTest, CancelWritesNothingAndTheDisplayKeepsItsColours)
     });
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("config/Zelvorn/Arvelle.conf")));
     EXPECT_EQ(colourToRef(displayBackground()), 12632256);
-    EXPECT_EQ(colourToRef(windows->foptions->bg->colour()), 12632256);
+    EXPECT_EQ(colourToRef(shownOptions().background), 12632256);
     form->RedrawAreas(0, 0);
     EXPECT_EQ(colourToRef(displayBackground()), 12632256);
     EXPECT_EQ(colourToRef(form->pic->bitmap().penColour()), 255);

@@ -14,6 +14,8 @@
 
 #include <string_view>
 
+#include <cstdio>
+
 using namespace std::literals;
 
 namespace {
@@ -54,10 +56,12 @@ TEST_F(HtmlDialogTest, WithoutPictureOrShapesTheCodeHasFiveLines)
 
 TEST_F(HtmlDialogTest, TheCodeNamesThePictureAndHoldsTheAreaLines)
 {
-    form->imageFileName = "photo.small.jpg";
-    form->imageName = "photo.small";
-    form->shapes.append("POLY a", "<area shape=\"poly\" coords=\"1,2\" href=\"u\" target=\"t\">");
-    form->shapes.append("RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"v\" target=\"w\">");
+    // A file that is no picture names the picture all the same.
+    loadImage(writeBytes("photo.small.jpg", "not a picture"));
+    openShapes({
+        {"POLY a", "<area shape=\"poly\" coords=\"1,2\" href=\"u\" target=\"t\">"},
+        {"RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"v\" target=\"w\">"},
+    });
     QString name;
     QString code;
     withDialog([&](Tfhtml& html) {
@@ -72,8 +76,7 @@ TEST_F(HtmlDialogTest, TheCodeNamesThePictureAndHoldsTheAreaLines)
 
 TEST_F(HtmlDialogTest, TypingANameRebuildsTheCodeAndDropsEditsAndIsNotKept)
 {
-    form->imageFileName = "logo.gif";
-    form->imageName = "logo";
+    loadImage(writeBytes("logo.gif", "not a picture"));
     QString code;
     withDialog([&](Tfhtml& html) {
         html.cod->appendPlainText("my own edit");
@@ -89,7 +92,7 @@ TEST_F(HtmlDialogTest, TypingANameRebuildsTheCodeAndDropsEditsAndIsNotKept)
 
 TEST_F(HtmlDialogTest, SaveWritesTheBoxWithCrLfAfterEveryLine)
 {
-    form->shapes.append("POLY a", "<area shape=\"poly\" coords=\"1,2\" href=\"\" target=\"\">");
+    openShapes({{"POLY a", "<area shape=\"poly\" coords=\"1,2\" href=\"\" target=\"\">"}});
     const QString unedited = folder.filePath("code.txt");
     const QString edited = folder.filePath("edited.txt");
     writeBytes("edited.txt", "an older file");
@@ -116,10 +119,12 @@ TEST_F(HtmlDialogTest, SaveWritesTheBoxWithCrLfAfterEveryLine)
 TEST_F(HtmlDialogTest, SaveKeepsBytesThatAreNoUtf8InEveryLineNotEditedByHand)
 {
     // A Latin-1 "é" (233) and a lone UTF-8 continuation byte (128).
-    form->imageFileName = "caf\xE9.gif";
-    form->imageName = "caf\xE9";
+    const QString written = writeBytes("picture.gif", "not a picture");
+    const QByteArray named = QFile::encodeName(folder.path()) + "/caf\xE9.gif";
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), named.constData()), 0);
+    loadImage(QFile::decodeName(named));
     const std::string area = "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"http://x.test/\xE9\x80/\" target=\"_\xE9\">";
-    form->shapes.append("RECT caf\xE9 \x80", area);
+    openShapes({{"RECT caf\xE9 \x80", area}});
     const QString unedited = folder.filePath("code.txt");
     const QString edited = folder.filePath("edited.txt");
     withDialog([&](Tfhtml& html) {

@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -69,7 +71,17 @@ void ProgramTest::start()
 
 void ProgramTest::setImageCopy(const QImage& image)
 {
-    form->imageCopy = image.convertToFormat(QImage::Format_RGB32);
+    loadImage(writePicture("picture.bmp", image.convertToFormat(QImage::Format_RGB32), "BMP"));
+}
+
+void ProgramTest::openShapes(const std::vector<std::pair<std::string, std::string>>& records)
+{
+    QByteArray file;
+    for (const auto& [entry, line] : records)
+        file += QByteArray::fromStdString(entry + ";!;" + line + "\r\n");
+    // Kept in a folder of its own, apart from the files a test saves.
+    QDir(folder.path()).mkpath("opened");
+    openMap(writeBytes("opened/shapes.map", file));
 }
 
 void ProgramTest::loadImage(const QString& path)
@@ -178,8 +190,47 @@ bool ProgramTest::displayHasNear(int x, int y, QRgb colour) const
     return false;
 }
 
+void ProgramTest::touchShapes()
+{
+    if (shapeCount() == 0) {
+        answerConfirm("yes");
+        clickButton(form->SpeedButton6);
+        return;
+    }
+    form->obj->setCurrentRow(0);
+    Tfprop* dialog = windows->fprop.get();
+    answerNextModal([dialog](QWidget*) { QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); },
+                    [dialog](QWidget* modal) { return modal == dialog; });
+    clickButton(form->btedit);
+    form->obj->clearSelection();
+}
+
+void ProgramTest::chooseOptions(const DrawingOptions& options)
+{
+    Tfoptions* dialog = windows->foptions.get();
+    answerNextModal([dialog, options](QWidget*) {
+        dialog->showOptions(options);
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    }, [dialog](QWidget* modal) { return modal == dialog; });
+    clickButton(form->SpeedButton2);
+}
+
+DrawingOptions ProgramTest::shownOptions()
+{
+    Tfoptions* dialog = windows->foptions.get();
+    DrawingOptions shown;
+    answerNextModal([dialog, &shown](QWidget*) {
+        shown = dialog->options();
+        QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+    }, [dialog](QWidget* modal) { return modal == dialog; });
+    clickButton(form->SpeedButton2);
+    return shown;
+}
+
 void ProgramTest::drawWithSolidRedLines()
 {
-    windows->foptions->ls->setCurrentIndex(0);
-    windows->foptions->lc->setColour(colourFromRef(255));
+    DrawingOptions options = shownOptions();
+    options.lineStyle = 0;
+    options.lineColour = colourFromRef(255);
+    chooseOptions(options);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/drawing_options.h"
+#include "app/main_window/main_window_probe.h"
 #include "app/program_windows.h"
 #include "tests/support/qt_printers.h"
 
@@ -27,10 +29,24 @@ protected:
 
     // Shows the main window and waits for its one-shot start-up timer.
     void start();
-    // Sets the Options dialog to solid red outlines, which tests look for pixel by pixel.
+    // What the main window holds beyond its controls.
+    MainWindowProbe probe() const { return MainWindowProbe(*form); }
+    int shapeCount() const { return static_cast<int>(probe().entries().size()); }
+
+    // Chooses the options in the Options dialog and presses OK.
+    void chooseOptions(const DrawingOptions& options);
+    // The options the Options dialog shows when it opens; it is then cancelled.
+    DrawingOptions shownOptions();
+    // Chooses solid red outlines, which tests look for pixel by pixel.
     void drawWithSolidRedLines();
-    // Installs a picture as the loaded image copy, as loading one leaves it.
+    // Loads the picture, as a BMP file written for it.
     void setImageCopy(const QImage& image);
+    // Opens an area map file of these records (entry, area line).
+    void openShapes(const std::vector<std::pair<std::string, std::string>>& records);
+    // A change that leaves the shapes as they are, so that they count as unsaved: Edit of the
+    // first shape confirmed as it opened (Clear Area Map when there is none). Afterwards no
+    // shape is selected.
+    void touchShapes();
 
     // Load Image with the file dialog answered with the path (or cancelled when empty).
     void loadImage(const QString& path);

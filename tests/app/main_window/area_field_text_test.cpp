@@ -61,7 +61,8 @@ protected:
     {
         const QString path = folder.filePath("shape.map");
         saveMap(path);
-        form->shapes.clear();
+        answerConfirm("yes");
+        clickButton(form->SpeedButton6);
         openMap(path);
         return fileBytes(path).toStdString();
     }
@@ -97,11 +98,11 @@ TEST_P(PastedFieldText, LosesLineBreaksAndNulAndTheShapeStaysOneRecord)
     });
     const std::vector<std::string> entries{entryOf(expected)};
     const std::vector<std::string> lines{lineOf(expected)};
-    EXPECT_EQ(form->shapes.entries(), entries);
-    EXPECT_EQ(form->shapes.lines(), lines);
+    EXPECT_EQ(probe().entries(), entries);
+    EXPECT_EQ(probe().lines(), lines);
     EXPECT_EQ(saveAndReopen(), entries.front() + ";!;" + lines.front() + "\r\n");
-    EXPECT_EQ(form->shapes.entries(), entries);
-    EXPECT_EQ(form->shapes.lines(), lines);
+    EXPECT_EQ(probe().entries(), entries);
+    EXPECT_EQ(probe().lines(), lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,11 +130,11 @@ TEST_F(AreaFieldTextTest, FortyThousandCharactersInEveryFieldComeBackWhole)
     const std::string saved = saveAndReopen();
     // Sizes first: a failure should not print the texts.
     EXPECT_EQ(saved.size(), entryOf(texts).size() + 3 + lineOf(texts).size() + 2);
-    ASSERT_EQ(form->shapes.count(), 1);
-    EXPECT_EQ(form->shapes.entry(0).size(), entryOf(texts).size());
-    EXPECT_EQ(form->shapes.line(0).size(), lineOf(texts).size());
-    EXPECT_TRUE(form->shapes.entry(0) == entryOf(texts));
-    EXPECT_TRUE(form->shapes.line(0) == lineOf(texts));
+    ASSERT_EQ(shapeCount(), 1);
+    EXPECT_EQ(probe().entries().at(0).size(), entryOf(texts).size());
+    EXPECT_EQ(probe().lines().at(0).size(), lineOf(texts).size());
+    EXPECT_TRUE(probe().entries().at(0) == entryOf(texts));
+    EXPECT_TRUE(probe().lines().at(0) == lineOf(texts));
 }
 
 } // namespace

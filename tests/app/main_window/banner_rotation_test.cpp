@@ -25,8 +25,8 @@ protected:
 
     void expectBuiltInBanner()
     {
-        EXPECT_EQ(form->bannerFile, "zvban2.gif");
-        EXPECT_EQ(form->bannerDest, "http://home.test");
+        EXPECT_EQ(probe().bannerFile(), "zvban2.gif");
+        EXPECT_EQ(probe().bannerDest(), "http://home.test");
         EXPECT_EQ(form->ban->pictureSize(), QSize(468, 60));
     }
 };
@@ -84,7 +84,7 @@ TEST_F(RotationTest, APictureWhoseNameIsNoUtf8IsShown)
     std::ofstream(form->places.bannerFolder.toStdString() + name, std::ios::binary) << tinyAnimatedGif({10, 10, 10});
     writeBytes("bancfg.dat", QByteArray::fromStdString(name + ";http://x/c.gif;http://d.test\r\n"));
     tick();
-    EXPECT_EQ(form->bannerFile, name);
+    EXPECT_EQ(probe().bannerFile(), name);
     EXPECT_EQ(form->ban->frameCount(), 3);
     // Qt cannot remove what it cannot name.
     ::unlink((form->places.bannerFolder.toStdString() + name).c_str());
@@ -95,8 +95,8 @@ TEST_F(RotationTest, AUsableLineWithItsPictureIsShownFromItsFirstFrameOnEveryTic
     writeBytes("one.gif", QByteArray::fromStdString(tinyAnimatedGif({10, 10, 10})));
     writeBytes("bancfg.dat", "one.gif;http://x/one.gif;http://shop.test/a;b?c=1\r\n");
     tick();
-    EXPECT_EQ(form->bannerFile, "one.gif");
-    EXPECT_EQ(form->bannerDest, "http://shop.test/a;b?c=1");
+    EXPECT_EQ(probe().bannerFile(), "one.gif");
+    EXPECT_EQ(probe().bannerDest(), "http://shop.test/a;b?c=1");
     EXPECT_EQ(form->ban->pictureSize(), QSize(1, 1));
     EXPECT_EQ(form->ban->frameCount(), 3);
     EXPECT_EQ(form->ban->frameIndex(), 0);
@@ -113,8 +113,8 @@ TEST_F(RotationTest, APictureThatIsNoGifLeavesTheStripEmptyAndTheOldBannerInPlac
     writeBytes("page.gif", "<html>404</html>");
     writeBytes("bancfg.dat", "page.gif;http://x/page.gif;http://d\r\n");
     tick();
-    EXPECT_EQ(form->bannerFile, "zvban2.gif");
-    EXPECT_EQ(form->bannerDest, "http://home.test");
+    EXPECT_EQ(probe().bannerFile(), "zvban2.gif");
+    EXPECT_EQ(probe().bannerDest(), "http://home.test");
     EXPECT_FALSE(form->ban->animate());
     EXPECT_EQ(form->ban->frameCount(), 0);
     EXPECT_TRUE(form->timbanner->isActive());
@@ -137,8 +137,8 @@ TEST_F(RotationTest, TicksGoOnWhileAModalDialogIsOpen)
     answerNextModal(
         [&](QWidget*) {
             form->timbanner->start(1);
-            if (QTest::qWaitFor([this] { return form->bannerFile == "one.gif"; }, 2000))
-                shownWhileOpen = form->bannerFile;
+            if (QTest::qWaitFor([this] { return probe().bannerFile() == "one.gif"; }, 2000))
+                shownWhileOpen = probe().bannerFile();
             about->accept();
         },
         [about](QWidget* modal) { return modal == about; });

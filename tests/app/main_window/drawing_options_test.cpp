@@ -3,7 +3,6 @@
 #include "tests/support/program_fixture.h"
 #include "toolkit/colour_ref.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QScrollArea>
 
@@ -25,37 +24,35 @@ TEST_F(DrawingOptionsTest, EachOfferedLineStyleDrawsWithItsPen)
         const auto& [name, pen] = styles[index];
         SCOPED_TRACE(name);
         EXPECT_EQ(list->itemText(index), name);
-        list->setCurrentIndex(index);
-        form->ApplyDrawingOptions();
+        DrawingOptions options = shownOptions();
+        options.lineStyle = index;
+        chooseOptions(options);
         EXPECT_EQ(form->pic->bitmap().penStyle(), pen);
+        EXPECT_EQ(shownOptions().lineStyle, index);
     }
 }
 
-TEST_F(DrawingOptionsTest, ApplyCopiesThemOntoTheDisplay)
+TEST_F(DrawingOptionsTest, TheyAreCopiedOntoTheDisplay)
 {
     start();
-    windows->foptions->bg->setColour(colourFromRef(12632256));
-    windows->foptions->lc->setColour(colourFromRef(0x00FF00));
-    windows->foptions->cbtrans->setChecked(true);
-    windows->foptions->ls->setCurrentIndex(3);
-    form->ApplyDrawingOptions();
+    chooseOptions({true, colourFromRef(12632256), colourFromRef(0x00FF00), 3});
     EXPECT_EQ(colourToRef(form->sb->viewport()->palette().color(QPalette::Window)), 12632256);
     EXPECT_EQ(colourToRef(form->pic->bitmap().penColour()), 0x00FF00);
     EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::DashDotLine);
     EXPECT_TRUE(form->pic->transparent());
 }
 
-TEST_F(DrawingOptionsTest, NoLineStyleLeavesThePenAsItWas)
+TEST_F(DrawingOptionsTest, NoLineStyleDrawsWithTheSolidPenOfANewPicture)
 {
     start();
-    windows->foptions->ls->setCurrentIndex(1);
-    form->ApplyDrawingOptions();
-    windows->foptions->ls->setCurrentIndex(-1);
-    form->ApplyDrawingOptions();
-    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::DashLine);
-    // A new display picture starts with a solid pen.
-    form->RedrawAreas(0, 0);
+    DrawingOptions options = shownOptions();
+    options.lineStyle = 1;
+    chooseOptions(options);
+    ASSERT_EQ(form->pic->bitmap().penStyle(), Qt::DashLine);
+    options.lineStyle = -1;
+    chooseOptions(options);
     EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::SolidLine);
+    EXPECT_EQ(shownOptions().lineStyle, 0);
 }
 
 TEST_F(DrawingOptionsTest, ApplyWithoutAnImageMakesAnEmptyBitmap)

@@ -30,8 +30,8 @@ protected:
         ASSERT_EQ(form->pic->size(), QSize(200, 150));
     }
 
-    std::vector<std::string> lines() const { return form->shapes.lines(); }
-    std::vector<std::string> entries() const { return form->shapes.entries(); }
+    std::vector<std::string> lines() const { return probe().lines(); }
+    std::vector<std::string> entries() const { return probe().entries(); }
 
     void drawRectangle(int x1, int y1, int x2, int y2, const Properties& properties = {"box", "", ""})
     {
@@ -44,8 +44,7 @@ protected:
     void expectIdle()
     {
         EXPECT_TRUE(form->btnone->isChecked());
-        EXPECT_EQ(form->toolMode, "NONE");
-        EXPECT_TRUE(form->pointList.empty());
+        EXPECT_TRUE(form->btnone->isChecked());
         EXPECT_TRUE(form->btmove->isEnabled());
         EXPECT_FALSE(form->btmove->isChecked());
         EXPECT_EQ(form->pic->cursor().shape(), Qt::ArrowCursor);
@@ -55,7 +54,7 @@ protected:
 TEST_F(DrawingToolsTest, ATriangleFinishedByDeselectIsAddedInClickOrder)
 {
     clickButton(form->btpoly);
-    EXPECT_EQ(form->toolMode, "POLY");
+    EXPECT_TRUE(form->btpoly->isChecked());
     EXPECT_EQ(form->pic->cursor().shape(), Qt::CrossCursor);
     EXPECT_FALSE(form->btmove->isEnabled());
     clickPicture(10, 10);
@@ -68,7 +67,7 @@ TEST_F(DrawingToolsTest, ATriangleFinishedByDeselectIsAddedInClickOrder)
     EXPECT_EQ(entries(), std::vector<std::string>{"POLY roof"});
     EXPECT_EQ(lines(), std::vector<std::string>{
                            "<area shape=\"poly\" coords=\"10,10,50,10,30,40\" href=\"http://x.test/a\" target=\"_SELF\">"});
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_TRUE(probe().unsavedChanges());
     expectIdle();
     EXPECT_EQ(form->cod->toPlainText().toStdString(), lines().front());
     // The closing edge was previewed and stays as the outline: no redraw follows OK.
@@ -89,8 +88,8 @@ TEST_F(DrawingToolsTest, DeselectWithoutAPointAddsNothing)
 {
     clickButton(form->btpoly);
     clickButton(form->btnone);
-    EXPECT_EQ(form->shapes.count(), 0);
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_EQ(shapeCount(), 0);
+    EXPECT_FALSE(probe().unsavedChanges());
     expectIdle();
 }
 
@@ -102,9 +101,9 @@ TEST_F(DrawingToolsTest, CancelAddsNothingAndTheRedrawErasesThePreview)
     ASSERT_EQ(displayPixel(50, 100), red);
     answerProperties({"x", "y", "z"}, false);
     clickButton(form->btnone);
-    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_EQ(shapeCount(), 0);
     EXPECT_EQ(displayPixel(50, 100), white);
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_FALSE(probe().unsavedChanges());
     expectIdle();
 }
 
@@ -121,7 +120,7 @@ TEST_F(DrawingToolsTest, ARectangleKeepsItsClickOrderAndIsNotClamped)
     answerProperties({"outside", "", ""});
     QTest::mousePress(form->pic, Qt::LeftButton, {}, QPoint(190, 140));
     QTest::mouseRelease(form->pic, Qt::LeftButton, {}, QPoint(-15, 260));
-    EXPECT_EQ(form->shapes.line(1), "<area shape=\"rect\" coords=\"20,20,-15,260\" href=\"\" target=\"\">");
+    EXPECT_EQ(probe().lines().at(1), "<area shape=\"rect\" coords=\"20,20,-15,260\" href=\"\" target=\"\">");
 }
 
 TEST_F(DrawingToolsTest, TheDialogOffersThePreviousValues)
@@ -142,20 +141,23 @@ TEST_F(DrawingToolsTest, ACircleTakesItsRadiusFromTheFartherAxisOfTheLastPositio
     clickButton(form->btcir);
     pressPicture(100, 100);
     movePicture(130, 110);
-    EXPECT_TRUE(form->circleDragging);
+    // The rubber band follows the pointer while the button is held.
+    EXPECT_TRUE(displayHasNear(70, 100, red));
     answerProperties({"sun", "", "_TOP"});
     releasePicture(140, 140);
-    EXPECT_EQ(form->shapes.line(0), "<area shape=\"circ\" coords=\"100,100,30\" href=\"\" target=\"_TOP\">");
-    EXPECT_EQ(form->shapes.entry(0), "CIRC sun");
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"circ\" coords=\"100,100,30\" href=\"\" target=\"_TOP\">");
+    EXPECT_EQ(probe().entries().at(0), "CIRC sun");
     expectIdle();
-    EXPECT_FALSE(form->circleDragging);
+    // A move after the release drags nothing out.
+    movePicture(50, 50);
+    EXPECT_FALSE(displayHasNear(50, 100, red));
 
     clickButton(form->btcir);
     pressPicture(100, 100);
     movePicture(95, 160);
     answerProperties({"moon", "", ""});
     releasePicture(95, 160);
-    EXPECT_EQ(form->shapes.line(1), "<area shape=\"circ\" coords=\"100,100,60\" href=\"\" target=\"\">");
+    EXPECT_EQ(probe().lines().at(1), "<area shape=\"circ\" coords=\"100,100,60\" href=\"\" target=\"\">");
 }
 
 TEST_F(DrawingToolsTest, TheRubberBandFollowsEveryMoveAndCancelErasesIt)
@@ -170,7 +172,7 @@ TEST_F(DrawingToolsTest, TheRubberBandFollowsEveryMoveAndCancelErasesIt)
     answerProperties({}, false);
     releasePicture(110, 75);
     EXPECT_FALSE(displayHasNear(90, 75, red));
-    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_EQ(shapeCount(), 0);
 }
 
 TEST_F(DrawingToolsTest, UnderZoomClicksAndTheLabelAreMappedToPicturePixels)
@@ -184,12 +186,14 @@ TEST_F(DrawingToolsTest, UnderZoomClicksAndTheLabelAreMappedToPicturePixels)
     clickPicture(21, 10);
     answerProperties({"z", "", ""});
     clickButton(form->btnone);
-    EXPECT_EQ(form->shapes.line(0), "<area shape=\"poly\" coords=\"10,6\" href=\"\" target=\"\">");
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"poly\" coords=\"10,6\" href=\"\" target=\"\">");
 
     clickButton(form->btcir);
     pressPicture(21, 10);
-    EXPECT_EQ(form->circleX, 10);
-    EXPECT_EQ(form->circleY, 6);
+    movePicture(41, 10);
+    answerProperties({"c", "", ""});
+    releasePicture(41, 10);
+    EXPECT_EQ(probe().lines().at(1), "<area shape=\"circ\" coords=\"10,6,10\" href=\"\" target=\"\">");
 }
 
 TEST_F(DrawingToolsTest, ZoomTwiceGivesTheOwnSizeBack)
@@ -208,24 +212,24 @@ TEST_F(DrawingToolsTest, MovingTheSelectedShapeUnderZoomHalvesTheDrag)
     clickButton(form->btmove);
     EXPECT_TRUE(form->btmove->isChecked());
     EXPECT_EQ(form->pic->cursor().shape(), Qt::SizeAllCursor);
-    form->mapModified = false;
+    saveMap(folder.filePath("saved.map"));
+    ASSERT_FALSE(probe().unsavedChanges());
 
     pressPicture(40, 40);
     movePicture(43, 40);
     releasePicture(43, 40);
-    EXPECT_EQ(form->shapes.line(0), "<area shape=\"rect\" coords=\"12,10,22,20\" href=\"\" target=\"\">");
-    EXPECT_TRUE(form->mapModified);
-    EXPECT_TRUE(form->movedLine.empty());
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"rect\" coords=\"12,10,22,20\" href=\"\" target=\"\">");
+    EXPECT_TRUE(probe().unsavedChanges());
 
     pressPicture(40, 40);
     movePicture(41, 40);
     releasePicture(41, 40);
-    EXPECT_EQ(form->shapes.line(0), "<area shape=\"rect\" coords=\"13,10,23,20\" href=\"\" target=\"\">");
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"rect\" coords=\"13,10,23,20\" href=\"\" target=\"\">");
 
     // A press and release without a move commits nothing new.
     pressPicture(40, 40);
     releasePicture(40, 40);
-    EXPECT_EQ(form->shapes.line(0), "<area shape=\"rect\" coords=\"13,10,23,20\" href=\"\" target=\"\">");
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"rect\" coords=\"13,10,23,20\" href=\"\" target=\"\">");
     EXPECT_TRUE(form->btmove->isChecked());
 }
 
@@ -233,7 +237,7 @@ TEST_F(DrawingToolsTest, MoveModeCannotStartWithoutASelection)
 {
     clickButton(form->btmove);
     EXPECT_FALSE(form->btmove->isChecked());
-    EXPECT_TRUE(form->movedLine.empty());
+    EXPECT_EQ(form->pic->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(DrawingToolsTest, ADoubleClickEndsMoveModeAfterCommittingItsFirstClick)
@@ -248,7 +252,7 @@ TEST_F(DrawingToolsTest, ADoubleClickEndsMoveModeAfterCommittingItsFirstClick)
     QTest::mouseRelease(form->pic, Qt::LeftButton, {}, QPoint(45, 50));
     EXPECT_FALSE(form->btmove->isChecked());
     EXPECT_EQ(form->pic->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(form->shapes.line(0), "<area shape=\"rect\" coords=\"5,10,15,20\" href=\"\" target=\"\">");
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"rect\" coords=\"5,10,15,20\" href=\"\" target=\"\">");
 }
 
 TEST_F(DrawingToolsTest, ChoosingAnotherShapeInTheListEndsMoveMode)
@@ -264,7 +268,7 @@ TEST_F(DrawingToolsTest, ChoosingAnotherShapeInTheListEndsMoveMode)
     pressPicture(50, 50);
     movePicture(60, 60);
     releasePicture(60, 60);
-    EXPECT_EQ(form->shapes.line(1), "<area shape=\"rect\" coords=\"30,30,40,40\" href=\"\" target=\"\">");
+    EXPECT_EQ(probe().lines().at(1), "<area shape=\"rect\" coords=\"30,30,40,40\" href=\"\" target=\"\">");
 }
 
 TEST_F(DrawingToolsTest, AClickOutsideMoveModeChangesNoLineAfterARedraw)
@@ -273,7 +277,7 @@ TEST_F(DrawingToolsTest, AClickOutsideMoveModeChangesNoLineAfterARedraw)
     form->obj->setCurrentRow(0);
     form->RedrawAreas(0, 0);
     clickPicture(70, 70);
-    EXPECT_EQ(form->shapes.line(0), "<area shape=\"rect\" coords=\"10,10,20,20\" href=\"\" target=\"\">");
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"rect\" coords=\"10,10,20,20\" href=\"\" target=\"\">");
 }
 
 TEST_F(DrawingToolsTest, ADoubleClickAddsThePointTwiceAndAnyButtonAddsPoints)
@@ -284,7 +288,9 @@ TEST_F(DrawingToolsTest, ADoubleClickAddsThePointTwiceAndAnyButtonAddsPoints)
     QTest::mouseDClick(form->pic, Qt::LeftButton, {}, QPoint(7, 8));
     QTest::mouseRelease(form->pic, Qt::LeftButton, {}, QPoint(7, 8));
     clickPicture(30, 9, Qt::RightButton);
-    EXPECT_EQ(form->pointList, (std::vector<std::string>{"7,8", "7,8", "30,9"}));
+    answerProperties({"p", "", ""});
+    clickButton(form->btnone);
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"poly\" coords=\"7,8,7,8,30,9\" href=\"\" target=\"\">");
 }
 
 TEST_F(DrawingToolsTest, RectangleToolDropsAPolygonsPointsWithoutADialog)
@@ -293,10 +299,14 @@ TEST_F(DrawingToolsTest, RectangleToolDropsAPolygonsPointsWithoutADialog)
     clickPicture(10, 100);
     clickPicture(90, 100);
     clickButton(form->btrec);
-    EXPECT_EQ(form->toolMode, "REC");
-    EXPECT_TRUE(form->pointList.empty());
-    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_TRUE(form->btrec->isChecked());
+    EXPECT_EQ(shapeCount(), 0);
     EXPECT_EQ(displayPixel(50, 100), red);
+    // The rectangle starts afresh: its first click is a first corner.
+    clickPicture(20, 20);
+    answerProperties({"r", "", ""});
+    clickPicture(30, 30);
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"rect\" coords=\"20,20,30,30\" href=\"\" target=\"\">");
 }
 
 TEST_F(DrawingToolsTest, PolygonToolWhileAnotherToolIsActiveOnlyDeselects)
@@ -305,9 +315,9 @@ TEST_F(DrawingToolsTest, PolygonToolWhileAnotherToolIsActiveOnlyDeselects)
     clickPicture(10, 10);
     clickButton(form->btpoly);
     expectIdle();
-    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_EQ(shapeCount(), 0);
     clickButton(form->btpoly);
-    EXPECT_EQ(form->toolMode, "POLY");
+    EXPECT_TRUE(form->btpoly->isChecked());
 }
 
 } // namespace

@@ -96,39 +96,40 @@ TEST_F(DroppedFilesTest, ADroppedPictureLoadsAsLoadImageDoes)
     form->btzoom->setChecked(true);
     ASSERT_TRUE(dropOnPicture({fileUrl(folder.filePath("red.gif"))}));
 
-    ASSERT_TRUE(form->imageCopy);
-    EXPECT_EQ(form->imageCopy->size(), QSize(9, 6));
-    EXPECT_EQ(form->imageFileName, "red.gif");
-    EXPECT_EQ(form->imageName, "red");
+    ASSERT_TRUE(probe().imageCopy());
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(9, 6));
+    EXPECT_EQ(probe().imageFileName(), "red.gif");
+    EXPECT_EQ(probe().imageName(), "red");
     EXPECT_FALSE(form->btzoom->isChecked());
-    EXPECT_EQ(form->toolMode, "NONE");
+    EXPECT_TRUE(form->btnone->isChecked());
     EXPECT_TRUE(form->btpoly->isEnabled());
     EXPECT_EQ(displayPixel(4, 3), qRgb(255, 0, 0));
 
     // With shapes, the same question as Load Image's.
-    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,1,5,5\" href=\"\" target=\"\">");
+    openShapes({{"RECT a", "<area shape=\"rect\" coords=\"1,1,5,5\" href=\"\" target=\"\">"}});
     QString question;
     answerConfirm("yes", &question);
     ASSERT_TRUE(dropOnPicture({fileUrl(folder.filePath("red.gif"))}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->shapes.count() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shapeCount() == 0; }, 5000));
     EXPECT_EQ(question, "Do you wish to clear the Area Map Shapes?");
-    EXPECT_EQ(form->shapes.count(), 0);
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_EQ(shapeCount(), 0);
+    EXPECT_TRUE(probe().unsavedChanges());
 }
 
 TEST_F(DroppedFilesTest, ADroppedMapOpensAsOpenMapDoesAndAFailureSaysTheSame)
 {
     const QString map = writeBytes("areas.map", twoShapes);
-    form->mapModified = true;
+    touchShapes();
+    ASSERT_TRUE(probe().unsavedChanges());
     ASSERT_TRUE(dropOnPicture({fileUrl(map)}));
-    EXPECT_EQ(form->shapes.entries(), (std::vector<std::string>{"POLY p", "RECT r"}));
+    EXPECT_EQ(probe().entries(), (std::vector<std::string>{"POLY p", "RECT r"}));
     EXPECT_EQ(form->obj->count(), 2);
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_FALSE(probe().unsavedChanges());
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 
     ASSERT_TRUE(dropOnPicture({fileUrl(folder.filePath("gone.map"))}));
     EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Cannot open file " + folder.filePath("gone.map")}));
-    EXPECT_EQ(form->shapes.count(), 2);
+    EXPECT_EQ(shapeCount(), 2);
 }
 
 // A file manager sends a name that is no UTF-8 percent-encoded, byte for byte.
@@ -140,7 +141,7 @@ TEST_F(DroppedFilesTest, ANameThatIsNoUtf8IsOpenedByItsBytes)
     ASSERT_EQ(std::rename((folderBytes + "/areas.map").c_str(), (folderBytes + "/" + name).c_str()), 0);
     const QUrl url = QUrl::fromEncoded(QByteArray("file://") + QFile::encodeName(folder.path()) + "/caf%E9.map");
     ASSERT_TRUE(dropOnPicture({url}));
-    EXPECT_EQ(form->shapes.entries(), (std::vector<std::string>{"POLY p", "RECT r"}));
+    EXPECT_EQ(probe().entries(), (std::vector<std::string>{"POLY p", "RECT r"}));
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
     ::unlink((folderBytes + "/" + name).c_str());
 }

@@ -57,15 +57,15 @@ protected:
 
 TEST_F(ForeignBytesTest, OpenMapReadsThemByteForByte)
 {
-    EXPECT_EQ(form->shapes.entries(), std::vector<std::string>{foreignEntry});
-    EXPECT_EQ(form->shapes.lines(), std::vector<std::string>{foreignLine("10,10,30,30")});
+    EXPECT_EQ(probe().entries(), std::vector<std::string>{foreignEntry});
+    EXPECT_EQ(probe().lines(), std::vector<std::string>{foreignLine("10,10,30,30")});
 }
 
 TEST_F(ForeignBytesTest, EditConfirmedWithoutAChangeGivesBackTheSameBytes)
 {
     editFirstShape([](Tfprop&) {});
-    EXPECT_EQ(form->shapes.entries(), std::vector<std::string>{foreignEntry});
-    EXPECT_EQ(form->shapes.lines(), std::vector<std::string>{foreignLine("10,10,30,30")});
+    EXPECT_EQ(probe().entries(), std::vector<std::string>{foreignEntry});
+    EXPECT_EQ(probe().lines(), std::vector<std::string>{foreignLine("10,10,30,30")});
     EXPECT_EQ(savedMap(), foreignEntry + ";!;" + foreignLine("10,10,30,30") + "\r\n");
 }
 
@@ -75,8 +75,8 @@ TEST_F(ForeignBytesTest, EditOfTheNameKeepsTheBytesOfTheFieldsNotChanged)
         prop.nam->selectAll();
         QTest::keyClicks(prop.nam, "tea");
     });
-    EXPECT_EQ(form->shapes.entries(), std::vector<std::string>{"RECT tea"});
-    EXPECT_EQ(form->shapes.lines(), std::vector<std::string>{foreignLine("10,10,30,30")});
+    EXPECT_EQ(probe().entries(), std::vector<std::string>{"RECT tea"});
+    EXPECT_EQ(probe().lines(), std::vector<std::string>{foreignLine("10,10,30,30")});
 }
 
 TEST_F(ForeignBytesTest, AMovedShapeIsSavedWithTheSameBytes)
@@ -105,10 +105,10 @@ TEST_F(ForeignBytesTest, FilesWhoseNamesAreNoUtf8OpenAndSaveByTheirBytes)
     ASSERT_EQ(::rename(QFile::encodeName(written).constData(), (folderBytes + "caf\xE9.bmp").c_str()), 0);
     answerConfirm("no");
     loadImage(folder.path() + "/" + QFile::decodeName("caf\xE9.bmp"));
-    EXPECT_EQ(form->imageFileName, "caf\xE9.bmp");
-    EXPECT_EQ(form->imageName, "caf\xE9");
-    ASSERT_TRUE(form->imageCopy);
-    EXPECT_EQ(form->imageCopy->size(), QSize(12, 7));
+    EXPECT_EQ(probe().imageFileName(), "caf\xE9.bmp");
+    EXPECT_EQ(probe().imageName(), "caf\xE9");
+    ASSERT_TRUE(probe().imageCopy());
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(12, 7));
 
     // Saving over a file of such a name replaces that file, not one of another name.
     ASSERT_EQ(::rename((folderBytes + "foreign.map").c_str(), (folderBytes + "m\xE9.map").c_str()), 0);
@@ -116,9 +116,10 @@ TEST_F(ForeignBytesTest, FilesWhoseNamesAreNoUtf8OpenAndSaveByTheirBytes)
     saveMap(shownMap);
     EXPECT_EQ(readWholeFile(folderBytes + "m\xE9.map"), foreignEntry + ";!;" + foreignLine("10,10,30,30") + "\r\n");
     // Open Map, which insists on an existing file, takes it.
-    form->shapes.clear();
+    answerConfirm("yes");
+    clickButton(form->SpeedButton6);
     openMap(shownMap);
-    EXPECT_EQ(form->shapes.entries(), std::vector<std::string>{foreignEntry});
+    EXPECT_EQ(probe().entries(), std::vector<std::string>{foreignEntry});
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
     // Qt cannot remove what it cannot name.
     for (const char* name : {"caf\xE9.bmp", "m\xE9.map"})

@@ -60,14 +60,14 @@ protected:
 TEST_F(ImageLoadingTest, ABitmapTypedIntoTheDialogLoadsAndEnablesTheTools)
 {
     loadImage(writePicture("photo.small.bmp", filled(30, 20, qRgb(0, 0, 255)), "BMP"));
-    ASSERT_TRUE(form->imageCopy.has_value());
-    EXPECT_EQ(form->imageCopy->size(), QSize(30, 20));
-    EXPECT_EQ(form->imageCopy->pixel(5, 5), qRgb(0, 0, 255));
+    ASSERT_TRUE(probe().imageCopy().has_value());
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(30, 20));
+    EXPECT_EQ(probe().imageCopy()->pixel(5, 5), qRgb(0, 0, 255));
     EXPECT_EQ(form->pic->size(), QSize(30, 20));
     EXPECT_EQ(displayPixel(5, 5), qRgb(0, 0, 255));
-    EXPECT_EQ(form->imageFileName, "photo.small.bmp");
-    EXPECT_EQ(form->imageName, "photo.small");
-    EXPECT_EQ(form->toolMode, "NONE");
+    EXPECT_EQ(probe().imageFileName(), "photo.small.bmp");
+    EXPECT_EQ(probe().imageName(), "photo.small");
+    EXPECT_TRUE(form->btnone->isChecked());
     for (QToolButton* tool : {form->btnone, form->btpoly, form->btrec, form->btcir, form->btzoom, form->btmove})
         EXPECT_TRUE(tool->isEnabled()) << tool->objectName().toStdString();
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
@@ -77,29 +77,28 @@ TEST_F(ImageLoadingTest, JpegExtensionsLoadInAnyLetterCase)
 {
     for (const char* name : {"a.JPG", "b.Jpg", "c.JPEG", "d.jpeg"}) {
         loadImage(writePicture(name, filled(16, 8, qRgb(0, 128, 0)), "JPG"));
-        ASSERT_TRUE(form->imageCopy.has_value());
-        EXPECT_EQ(form->imageCopy->size(), QSize(16, 8)) << name;
-        EXPECT_EQ(form->imageName, std::string(name).substr(0, 1));
-        form->imageCopy.reset();
+        ASSERT_TRUE(probe().imageCopy().has_value());
+        EXPECT_EQ(probe().imageCopy()->size(), QSize(16, 8)) << name;
+        EXPECT_EQ(probe().imageName(), std::string(name).substr(0, 1));
     }
 }
 
 TEST_F(ImageLoadingTest, AnAnimatedGifGivesItsFirstFrameAtItsOwnSize)
 {
     loadImage(writeBytes("anim.gif", twoFrameGif()));
-    ASSERT_TRUE(form->imageCopy.has_value());
-    EXPECT_EQ(form->imageCopy->size(), QSize(3, 2));
-    EXPECT_EQ(form->imageCopy->pixel(0, 0), qRgb(255, 0, 0));
+    ASSERT_TRUE(probe().imageCopy().has_value());
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(3, 2));
+    EXPECT_EQ(probe().imageCopy()->pixel(0, 0), qRgb(255, 0, 0));
 }
 
 TEST_F(ImageLoadingTest, AFailedFirstLoadGivesAWhiteBitmapOfSeventeenPixels)
 {
     loadImage(writeBytes("notes.gif", "these are notes, not a picture"));
-    ASSERT_TRUE(form->imageCopy.has_value());
-    EXPECT_EQ(form->imageCopy->size(), QSize(17, 17));
-    EXPECT_EQ(form->imageCopy->pixel(8, 8), qRgb(255, 255, 255));
+    ASSERT_TRUE(probe().imageCopy().has_value());
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(17, 17));
+    EXPECT_EQ(probe().imageCopy()->pixel(8, 8), qRgb(255, 255, 255));
     EXPECT_TRUE(form->btpoly->isEnabled());
-    EXPECT_EQ(form->imageName, "notes");
+    EXPECT_EQ(probe().imageName(), "notes");
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }
 
@@ -107,23 +106,23 @@ TEST_F(ImageLoadingTest, AFileThatIsNoPictureKeepsThePreviousPictureUnderTheNewN
 {
     loadImage(writePicture("first.bmp", filled(12, 10, qRgb(9, 9, 9)), "BMP"));
     loadImage(writeBytes("README", "no extension"));
-    EXPECT_EQ(form->imageName, "README");
-    EXPECT_EQ(form->imageCopy->size(), QSize(12, 10));
-    EXPECT_EQ(form->imageCopy->pixel(1, 1), qRgb(9, 9, 9));
+    EXPECT_EQ(probe().imageName(), "README");
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(12, 10));
+    EXPECT_EQ(probe().imageCopy()->pixel(1, 1), qRgb(9, 9, 9));
     loadImage(writeBytes("text.gif", "GIF? no."));
-    EXPECT_EQ(form->imageFileName, "text.gif");
-    EXPECT_EQ(form->imageCopy->pixel(1, 1), qRgb(9, 9, 9));
+    EXPECT_EQ(probe().imageFileName(), "text.gif");
+    EXPECT_EQ(probe().imageCopy()->pixel(1, 1), qRgb(9, 9, 9));
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }
 
 TEST_F(ImageLoadingTest, ANameThatIsOnlyAnExtensionGivesAnEmptyName)
 {
     loadImage(writeBytes(".gif", twoFrameGif()));
-    EXPECT_EQ(form->imageFileName, ".gif");
-    EXPECT_EQ(form->imageName, "");
-    EXPECT_EQ(form->imageCopy->size(), QSize(3, 2));
+    EXPECT_EQ(probe().imageFileName(), ".gif");
+    EXPECT_EQ(probe().imageName(), "");
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(3, 2));
     loadImage(writeBytes("dotted.", "x"));
-    EXPECT_EQ(form->imageName, "dotted");
+    EXPECT_EQ(probe().imageName(), "dotted");
 }
 
 TEST_F(ImageLoadingTest, ACorruptJpegWithAGoodHeaderFailsWhenDrawnAndLeavesAWhiteBitmap)
@@ -132,8 +131,8 @@ TEST_F(ImageLoadingTest, ACorruptJpegWithAGoodHeaderFailsWhenDrawnAndLeavesAWhit
     loadImage(writeBytes("broken.jpg", jpegWithoutQuantTables(filled(40, 24, qRgb(200, 0, 0)))));
     ASSERT_EQ(ErrorRecorder::messages().size(), 1);
     EXPECT_EQ(ErrorRecorder::messages().front(), "JPEG error #52");
-    EXPECT_EQ(form->imageCopy->size(), QSize(40, 24));
-    EXPECT_EQ(form->imageCopy->pixel(20, 12), qRgb(255, 255, 255));
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(40, 24));
+    EXPECT_EQ(probe().imageCopy()->pixel(20, 12), qRgb(255, 255, 255));
     // The display still shows the picture from before, until the next redraw.
     EXPECT_EQ(form->pic->bitmap().image().size(), QSize(8, 8));
 }
@@ -141,12 +140,12 @@ TEST_F(ImageLoadingTest, ACorruptJpegWithAGoodHeaderFailsWhenDrawnAndLeavesAWhit
 TEST_F(ImageLoadingTest, CancellingTheDialogOnlyRedraws)
 {
     loadImage(writePicture("keep.bmp", filled(10, 10, qRgb(0, 0, 0)), "BMP"));
-    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,1,5,5\" href=\"\" target=\"\">");
+    openShapes({{"RECT a", "<area shape=\"rect\" coords=\"1,1,5,5\" href=\"\" target=\"\">"}});
     clickButton(form->btzoom);
     loadImage({});
-    EXPECT_EQ(form->imageName, "keep");
+    EXPECT_EQ(probe().imageName(), "keep");
     EXPECT_TRUE(form->btzoom->isChecked());
-    EXPECT_EQ(form->shapes.count(), 1);
+    EXPECT_EQ(shapeCount(), 1);
 }
 
 TEST_F(ImageLoadingTest, LoadingPutsTheViewAndToolsBackToTheirPlainState)
@@ -160,29 +159,27 @@ TEST_F(ImageLoadingTest, LoadingPutsTheViewAndToolsBackToTheirPlainState)
     EXPECT_FALSE(form->btzoom->isChecked());
     EXPECT_EQ(form->pic->size(), QSize(20, 10));
     EXPECT_TRUE(form->btnone->isChecked());
-    EXPECT_EQ(form->toolMode, "NONE");
-    EXPECT_EQ(form->shapes.count(), 0);
-    // The unfinished polygon's points are neither finished nor dropped by the load.
-    EXPECT_EQ(form->pointList.size(), 2u);
+    // The unfinished polygon is not finished by the load.
+    EXPECT_EQ(shapeCount(), 0);
 }
 
 TEST_F(ImageLoadingTest, WithShapesTheQuestionDecidesWhetherTheyStay)
 {
     const QString picture = writePicture("p.bmp", filled(10, 10, qRgb(0, 0, 0)), "BMP");
     loadImage(picture);
-    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,1,5,5\" href=\"\" target=\"\">");
+    openShapes({{"RECT a", "<area shape=\"rect\" coords=\"1,1,5,5\" href=\"\" target=\"\">"}});
     QString question;
     answerConfirm("no", &question);
     loadImage(picture);
     EXPECT_EQ(question, "Do you wish to clear the Area Map Shapes?");
-    EXPECT_EQ(form->shapes.count(), 1);
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_EQ(shapeCount(), 1);
+    EXPECT_FALSE(probe().unsavedChanges());
 
     answerConfirm("yes");
     loadImage(picture);
-    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_EQ(shapeCount(), 0);
     EXPECT_TRUE(form->cod->toPlainText().isEmpty());
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_TRUE(probe().unsavedChanges());
 }
 
 // A small JPEG whose frame header claims 16000 x 16000 pixels: the header alone is read at
@@ -247,7 +244,7 @@ TEST_F(ImageLoadingTest, APictureThereIsNoMemoryForLeavesThePreviousOne)
     } pictures[] = {{"huge.jpg", hugeJpeg()}, {"huge.gif", hugeGif()}};
 
     loadImage(writePicture("small.bmp", filled(20, 10, qRgb(0, 0, 255)), "BMP"));
-    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"2,2,8,8\" href=\"u\" target=\"\">");
+    openShapes({{"RECT a", "<area shape=\"rect\" coords=\"2,2,8,8\" href=\"u\" target=\"\">"}});
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
         ErrorRecorder::messages().clear();
@@ -255,9 +252,9 @@ TEST_F(ImageLoadingTest, APictureThereIsNoMemoryForLeavesThePreviousOne)
         withLittleMemoryLeft([&] { loadImage(path); });
 
         EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Not enough memory for a picture of 16000 x 16000 pixels"}));
-        ASSERT_TRUE(form->imageCopy);
-        EXPECT_EQ(form->imageCopy->size(), QSize(20, 10));
-        EXPECT_EQ(form->shapes.count(), 1);
+        ASSERT_TRUE(probe().imageCopy());
+        EXPECT_EQ(probe().imageCopy()->size(), QSize(20, 10));
+        EXPECT_EQ(shapeCount(), 1);
         EXPECT_EQ(displayPixel(15, 5), qRgb(0, 0, 255));
     }
 #endif

@@ -133,21 +133,22 @@ TEST_F(MainWindowTest, StartUpRunsTheDeferredInitialisationOnceAndDrawsNothing)
 {
     EXPECT_EQ(form->pic->size(), QSize(25, 25));
     EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->bannerList, nullptr);
+    EXPECT_EQ(probe().bannerList(), nullptr);
     start();
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_EQ(form->bannerDest, "http://home.test");
-    EXPECT_EQ(form->bannerFile, "zvban2.gif");
-    ASSERT_NE(form->bannerList, nullptr);
-    EXPECT_TRUE(form->bannerList->empty());
+    EXPECT_EQ(probe().bannerDest(), "http://home.test");
+    EXPECT_EQ(probe().bannerFile(), "zvban2.gif");
+    ASSERT_NE(probe().bannerList(), nullptr);
+    EXPECT_TRUE(probe().bannerList()->empty());
     EXPECT_EQ(form->pic->size(), QSize(1, 1));
     EXPECT_TRUE(form->pic->hasPicture());
     EXPECT_TRUE(form->pic->bitmap().image().isNull());
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 
-    form->bannerList->push_back("kept");
+    // The initialisation runs once: no second run replaces the list it made.
+    const std::vector<std::string>* list = probe().bannerList();
     QTest::qWait(50);
-    EXPECT_EQ(form->bannerList->size(), 1u);
+    EXPECT_EQ(probe().bannerList(), list);
 }
 
 TEST_F(MainWindowTest, TheBannerStripRunsTheBuiltInAnimatedBanner)

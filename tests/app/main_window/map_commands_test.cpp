@@ -47,30 +47,33 @@ protected:
 
     void addTwoShapes()
     {
-        form->shapes.append("POLY roof top", "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"a;!;b\" target=\"_SELF\">");
-        form->shapes.append("RECT ", "<area shape=\"rect\" coords=\"5,6,7,8\" href=\"\" target=\"\">");
-        form->mapModified = true;
+        openShapes({
+            {"POLY roof top", "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"a;!;b\" target=\"_SELF\">"},
+            {"RECT ", "<area shape=\"rect\" coords=\"5,6,7,8\" href=\"\" target=\"\">"},
+        });
+        touchShapes();
     }
 };
 
 TEST_F(MapCommandsTest, SaveThenOpenGivesBackTheSamePair)
 {
     addTwoShapes();
-    const std::vector<std::string> entries = form->shapes.entries();
-    const std::vector<std::string> lines = form->shapes.lines();
+    const std::vector<std::string> entries = probe().entries();
+    const std::vector<std::string> lines = probe().lines();
     const QString path = folder.filePath("two.map");
     saveMap(path);
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_FALSE(probe().unsavedChanges());
     EXPECT_EQ(fileBytes(path), twoShapesFile);
 
-    form->shapes.clear();
-    form->mapModified = true;
+    answerConfirm("yes");
+    clickButton(form->SpeedButton6);
+    ASSERT_TRUE(probe().unsavedChanges());
     openMap(path);
-    EXPECT_EQ(form->shapes.entries(), entries);
-    EXPECT_EQ(form->shapes.lines(), lines);
+    EXPECT_EQ(probe().entries(), entries);
+    EXPECT_EQ(probe().lines(), lines);
     EXPECT_EQ(form->obj->count(), 2);
-    EXPECT_EQ(form->selectedShape(), -1);
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_EQ(probe().selectedShape(), -1);
+    EXPECT_FALSE(probe().unsavedChanges());
 }
 
 TEST_F(MapCommandsTest, TheSaveDialogOffersAnEmptyNameEveryTime)
@@ -113,16 +116,15 @@ TEST_F(MapCommandsTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheFlag)
     addTwoShapes();
     saveMap("/proc/self/blocked.map");
     EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Cannot create file /proc/self/blocked.map"}));
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_TRUE(probe().unsavedChanges());
 
     const QString path = folder.filePath("kept.map");
     saveMap(path);
     const QByteArray saved = fileBytes(path);
     // Another map, larger than the saved one and differing from its first byte on, so that
     // no part of it written over the old file can pass for the old file.
-    form->shapes.clear();
-    form->shapes.append("CIRC " + std::string(200, 'c'), "<area shape=\"circ\" coords=\"1,1,1\" href=\"\" target=\"\">");
-    form->mapModified = true;
+    openShapes({{"CIRC " + std::string(200, 'c'), "<area shape=\"circ\" coords=\"1,1,1\" href=\"\" target=\"\">"}});
+    touchShapes();
     ErrorRecorder::messages().clear();
     {
         const FileSizeLimit full(static_cast<rlim_t>(saved.size()));
@@ -130,7 +132,7 @@ TEST_F(MapCommandsTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheFlag)
     }
     EXPECT_EQ(ErrorRecorder::messages(), QStringList({"Stream write error"}));
     EXPECT_EQ(fileBytes(path), saved);
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_TRUE(probe().unsavedChanges());
 }
 
 TEST_F(MapCommandsTest, OpenReadsLfAndCrFilesAndAnEmptyFile)
@@ -139,13 +141,14 @@ TEST_F(MapCommandsTest, OpenReadsLfAndCrFilesAndAnEmptyFile)
     const QString cr = writeBytes("cr.map", "POLY a;!;<l1>\rRECT b;!;<l2>\r");
     for (const QString& path : {lf, cr}) {
         openMap(path);
-        EXPECT_EQ(form->shapes.entries(), (std::vector<std::string>{"POLY a", "RECT b"}));
-        EXPECT_EQ(form->shapes.lines(), (std::vector<std::string>{"<l1>", "<l2>"}));
+        EXPECT_EQ(probe().entries(), (std::vector<std::string>{"POLY a", "RECT b"}));
+        EXPECT_EQ(probe().lines(), (std::vector<std::string>{"<l1>", "<l2>"}));
     }
-    form->mapModified = true;
+    touchShapes();
+    ASSERT_TRUE(probe().unsavedChanges());
     openMap(writeBytes("empty.map", ""));
-    EXPECT_EQ(form->shapes.count(), 0);
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_EQ(shapeCount(), 0);
+    EXPECT_FALSE(probe().unsavedChanges());
 }
 
 TEST_F(MapCommandsTest, AMissingFileLeavesTheShapesAsTheyWere)
@@ -162,8 +165,8 @@ TEST_F(MapCommandsTest, AMissingFileLeavesTheShapesAsTheyWere)
     clickButton(form->SpeedButton1);
     ASSERT_EQ(ErrorRecorder::messages().size(), 1);
     EXPECT_TRUE(ErrorRecorder::messages().front().startsWith("Cannot open file "));
-    EXPECT_EQ(form->shapes.count(), 2);
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_EQ(shapeCount(), 2);
+    EXPECT_TRUE(probe().unsavedChanges());
 }
 
 TEST_F(MapCommandsTest, SaveMapIsOnlyEnabledWithShapes)
@@ -201,8 +204,12 @@ class CloseQuery : public MapCommandsTest, public testing::WithParamInterface<st
 TEST_P(CloseQuery, AsksAboutUnsavedShapesAndClosesOnlyWhenAllowed)
 {
     const auto& [c, closing] = GetParam();
-    addTwoShapes();
-    form->mapModified = c.modified;
+    openShapes({
+        {"POLY roof top", "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"a;!;b\" target=\"_SELF\">"},
+        {"RECT ", "<area shape=\"rect\" coords=\"5,6,7,8\" href=\"\" target=\"\">"},
+    });
+    if (c.modified)
+        touchShapes();
     QString question = "not asked";
     if (c.answer && std::string(c.answer) == "close")
         closeConfirm(&question);
@@ -217,7 +224,7 @@ TEST_P(CloseQuery, AsksAboutUnsavedShapesAndClosesOnlyWhenAllowed)
     EXPECT_EQ(question, c.answer ? "The Area Map in progress has not been saved.  Save now?" : "not asked");
     EXPECT_EQ(form->isVisible(), !c.closes);
     // Closing ends the banner rotation's list with the window.
-    EXPECT_EQ(form->bannerList == nullptr, c.closes);
+    EXPECT_EQ(probe().bannerList() == nullptr, c.closes);
     EXPECT_EQ(QDir(folder.path()).entryList({"*.map"}), c.saved ? QStringList({c.saveAs}) : QStringList());
     if (c.saved) {
         EXPECT_EQ(fileBytes(path), twoShapesFile);

@@ -111,18 +111,18 @@ TEST_F(MapImportTest, TheProgramsOwnHtmlComesBackByteForByte)
     clickPicture(5, 6);
     answerProperties({"dot", "d'o.html", "main frame"});
     clickButton(form->btnone);
-    const Texts drawn = form->shapes.lines();
+    const Texts drawn = probe().lines();
     ASSERT_EQ(drawn.size(), 4u);
 
     const QString page = folder.filePath("plain.html");
     saveHtmlAs(page);
     answerConfirm("yes");
     clickButton(form->SpeedButton6);
-    ASSERT_EQ(form->shapes.count(), 0);
+    ASSERT_EQ(shapeCount(), 0);
 
     const Told told = importPage(page);
-    EXPECT_EQ(form->shapes.lines(), drawn);
-    EXPECT_EQ(form->shapes.entries(), (Texts{"POLY Polygon 1", "RECT Rectangle 2", "CIRC Circle 3", "POLY Polygon 4"}));
+    EXPECT_EQ(probe().lines(), drawn);
+    EXPECT_EQ(probe().entries(), (Texts{"POLY Polygon 1", "RECT Rectangle 2", "CIRC Circle 3", "POLY Polygon 4"}));
     EXPECT_EQ(told.message, "4 areas imported from map \"plain\"");
     EXPECT_TRUE(told.questions.isEmpty());
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
@@ -143,7 +143,7 @@ TEST_F(MapImportTest, ImportedAreasRedrawMoveAndSaveLikeDrawnOnes)
     movePicture(25, 27);
     releasePicture(25, 27);
     EXPECT_EQ(displayPixel(35, 17), red);
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_TRUE(probe().unsavedChanges());
 
     const QString map = folder.filePath("menu.map");
     saveMap(map);
@@ -153,25 +153,24 @@ TEST_F(MapImportTest, ImportedAreasRedrawMoveAndSaveLikeDrawnOnes)
 
 TEST_F(MapImportTest, AreasAreAppendedAsOpenMapPutsItsRecordsIn)
 {
-    form->shapes.append("RECT old", "<area shape=\"rect\" coords=\"1,1,2,2\" href=\"\" target=\"\">");
+    openShapes({{"RECT old", "<area shape=\"rect\" coords=\"1,1,2,2\" href=\"\" target=\"\">"}});
+    touchShapes();
     form->obj->setCurrentRow(0);
-    form->mapModified = true;
     const QString page = writeBytes("two.html", "<map name=m><area shape=circ coords=5,5,5><area shape=default>");
     const Told told = importPage(page);
-    EXPECT_EQ(form->shapes.entries(), (Texts{"RECT old", "CIRC Circle 1"}));
-    EXPECT_EQ(form->shapes.line(1), "<area shape=\"circ\" coords=\"5,5,5\" href=\"\" target=\"\">");
+    EXPECT_EQ(probe().entries(), (Texts{"RECT old", "CIRC Circle 1"}));
+    EXPECT_EQ(probe().lines().at(1), "<area shape=\"circ\" coords=\"5,5,5\" href=\"\" target=\"\">");
     EXPECT_EQ(form->obj->count(), 2);
-    EXPECT_EQ(form->selectedShape(), -1);
-    // The shape drawn before was never saved, and closing must still offer to save it.
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_EQ(probe().selectedShape(), -1);
+    EXPECT_TRUE(probe().unsavedChanges());
     EXPECT_EQ(told.message, "1 area imported from map \"m\"; 1 skipped: 1 default area");
 
-    // Into an editor whose shapes were saved, the imported areas count as saved: the page
-    // holds them, as a map file holds what Open Map reads.
-    form->mapModified = false;
+    // Into an opened map the import is a change like any other: no map file holds the
+    // imported areas yet, and closing offers to save them.
+    saveMap(folder.filePath("saved.map"));
     importPage(page);
-    EXPECT_EQ(form->shapes.count(), 3);
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_EQ(shapeCount(), 3);
+    EXPECT_TRUE(probe().unsavedChanges());
 }
 
 struct PictureCase {
@@ -197,13 +196,13 @@ TEST_P(PageWithPicture, OffersThePictureBesideThePageWhenNoneIsLoaded)
         loadWhitePicture();
     const Told told = importPage(writeBytes("page.html", c.page), c.answer);
     EXPECT_EQ(told.questions, *c.question ? QStringList({c.question}) : QStringList());
-    EXPECT_EQ(form->imageFileName, c.loaded ? "logo.bmp" : c.pictureLoadedBefore ? "plain.bmp" : "");
+    EXPECT_EQ(probe().imageFileName(), c.loaded ? "logo.bmp" : c.pictureLoadedBefore ? "plain.bmp" : "");
     if (c.loaded) {
         EXPECT_EQ(form->pic->size(), QSize(30, 20));
-        EXPECT_EQ(form->toolMode, "NONE");
+        EXPECT_TRUE(form->btnone->isChecked());
         EXPECT_TRUE(form->btpoly->isEnabled());
     }
-    EXPECT_EQ(form->shapes.count(), 1);
+    EXPECT_EQ(shapeCount(), 1);
     EXPECT_EQ(told.message, "1 area imported from map \"m\"");
 }
 
@@ -224,22 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MapImportTest, APageWithoutAMapSaysSoAndChangesNothing)
 {
-    form->shapes.append("RECT old", "<area shape=\"rect\" coords=\"1,1,2,2\" href=\"\" target=\"\">");
-    form->mapModified = true;
+    openShapes({{"RECT old", "<area shape=\"rect\" coords=\"1,1,2,2\" href=\"\" target=\"\">"}});
+    touchShapes();
     const Told told = importPage(writeBytes("words.html", "<p>No <b>map</b> here <!-- <map name=x><area> -->"));
     EXPECT_EQ(told.message, "\"words.html\" holds no image map with areas.");
-    EXPECT_EQ(form->shapes.entries(), Texts{"RECT old"});
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_EQ(probe().entries(), Texts{"RECT old"});
+    EXPECT_TRUE(probe().unsavedChanges());
 }
 
 TEST_F(MapImportTest, AFileThatCannotBeReadGivesTheErrorOfOpenMap)
 {
-    form->shapes.append("RECT old", "<area shape=\"rect\" coords=\"1,1,2,2\" href=\"\" target=\"\">");
+    openShapes({{"RECT old", "<area shape=\"rect\" coords=\"1,1,2,2\" href=\"\" target=\"\">"}});
     answerNextFileDialog([this](QFileDialog* dialog) { chooseFile(dialog, folder.filePath("gone.html")); });
     form->ImportHtmlMap1->trigger();
     ASSERT_EQ(ErrorRecorder::messages().size(), 1);
     EXPECT_EQ(ErrorRecorder::messages().front(), "Cannot open file " + folder.filePath("gone.html"));
-    EXPECT_EQ(form->shapes.count(), 1);
+    EXPECT_EQ(shapeCount(), 1);
 }
 
 // Qt shows such names with replacement characters; the page and its picture are still found
@@ -255,11 +254,11 @@ TEST_F(MapImportTest, NamesThatAreNoUtf8AreFollowedByTheirBytes)
                 "<img src=\"caf\xE9.bmp\" usemap=\"#m\"><map name=\"m\">"
                 "<area shape=\"rect\" coords=\"1,1,5,5\" href=\"men\xFC.html\" alt=\"Men\xFC\"></map>");
     const Told told = importPage(folder.path() + "/" + QFile::decodeName("p\xE9.html"), "yes");
-    EXPECT_EQ(form->imageFileName, "caf\xE9.bmp");
-    ASSERT_TRUE(form->imageCopy);
-    EXPECT_EQ(form->imageCopy->size(), QSize(12, 7));
-    EXPECT_EQ(form->shapes.entries(), Texts{"RECT Men\xFC"});
-    EXPECT_EQ(form->shapes.lines(),
+    EXPECT_EQ(probe().imageFileName(), "caf\xE9.bmp");
+    ASSERT_TRUE(probe().imageCopy());
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(12, 7));
+    EXPECT_EQ(probe().entries(), Texts{"RECT Men\xFC"});
+    EXPECT_EQ(probe().lines(),
               Texts{"<area shape=\"rect\" coords=\"1,1,5,5\" href=\"men\xFC.html\" target=\"\">"});
     EXPECT_EQ(told.message, "1 area imported from map \"m\"");
 }

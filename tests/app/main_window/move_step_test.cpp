@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <cstring>
+#include <optional>
 #include <random>
 
 namespace {
@@ -46,8 +48,8 @@ struct Step {
 
 // Every pointer move runs on two windows with the same shapes and the same inputs: the
 // patched one as the user drives it, and the whole one, whose picture is rebuilt after each
-// move by a full RedrawAreas with the same offsets. Both must show the same bytes, the same
-// movedLine and the same errors after every move.
+// move by a full RedrawAreas with the same offsets. Both must show the same bytes and the same
+// errors after every move, and commit the same lines at every release.
 class MoveStepTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -74,16 +76,19 @@ protected:
     void setUpBoth(const std::vector<Shape>& shapes, int selected, int lineStyle)
     {
         const QString picture = writePicture("patterned.bmp", patterned(200, 150), "BMP");
-        loadImage(picture);
-        answerNextFileDialog([picture](QFileDialog* dialog) { chooseFile(dialog, picture); });
-        clickButton(whole->btload);
+        QByteArray records;
+        for (const Shape& shape : shapes)
+            records += QByteArray(shape.entry) + ";!;" + shape.line + "\r\n";
+        const QString map = writeBytes("shapes.map", records);
         for (ProgramWindows* windows : {this->windows.get(), wholeWindows.get()}) {
             TForm1& each = *windows->Form1;
-            ASSERT_EQ(each.imageCopy->size(), QSize(200, 150));
-            for (const Shape& shape : shapes)
-                each.shapes.append(shape.entry, shape.line);
+            answerNextFileDialog([picture](QFileDialog* dialog) { chooseFile(dialog, picture); });
+            clickButton(each.btload);
+            ASSERT_EQ(MainWindowProbe(each).imageCopy()->size(), QSize(200, 150));
+            answerNextFileDialog([map](QFileDialog* dialog) { chooseFile(dialog, map); });
+            clickButton(each.SpeedButton1);
+            chooseLineStyle(*windows, lineStyle);
             each.obj->setCurrentRow(selected);
-            windows->foptions->ls->setCurrentIndex(lineStyle);
             // A broken line stops this redraw as it stops every later one; the moves show it.
             try {
                 each.RedrawAreas(0, 0);
@@ -98,10 +103,24 @@ protected:
         clickButton(whole->*button);
     }
 
+    void chooseLineStyle(ProgramWindows& each, int style)
+    {
+        Tfoptions* dialog = each.foptions.get();
+        answerNextModal(
+            [dialog, style](QWidget*) {
+                DrawingOptions options = dialog->options();
+                options.lineStyle = style;
+                dialog->showOptions(options);
+                QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            },
+            [dialog](QWidget* modal) { return modal == dialog; });
+        clickButton(each.Form1->SpeedButton2);
+    }
+
     void setLineStyleOnBoth(int style)
     {
-        windows->foptions->ls->setCurrentIndex(style);
-        wholeWindows->foptions->ls->setCurrentIndex(style);
+        chooseLineStyle(*windows, style);
+        chooseLineStyle(*wholeWindows, style);
     }
 
     // Runs the step on both windows; after a move, compares them. Returns whether the
@@ -121,10 +140,13 @@ protected:
         case 'p':
             pressPicture(step.x, step.y);
             onWhole([&] { whole->picMouseDown(step.x, step.y); });
+            pressed = step;
             return false;
         case 'r':
             releasePicture(step.x, step.y);
             onWhole([&] { whole->picMouseUp(step.x, step.y); });
+            pressed.reset();
+            EXPECT_EQ(probe().lines(), MainWindowProbe(*whole).lines()) << where;
             return false;
         default:
             break;
@@ -133,11 +155,10 @@ protected:
         onWhole([&] { whole->picMouseMove(step.x, step.y); });
         const QStringList patchedErrors = ErrorRecorder::messages();
         wholeErrors.clear();
-        const bool dragging = whole->mouseDown && whole->btmove->isChecked();
-        onWhole([&] { whole->RedrawAreas(dragging ? whole->downX - step.x : 0, dragging ? whole->downY - step.y : 0); });
+        const bool dragging = pressed && whole->btmove->isChecked();
+        onWhole([&] { whole->RedrawAreas(dragging ? pressed->x - step.x : 0, dragging ? pressed->y - step.y : 0); });
 
         EXPECT_TRUE(samePixels(form->pic->bitmap().image(), whole->pic->bitmap().image())) << where;
-        EXPECT_EQ(form->movedLine, whole->movedLine) << where;
         EXPECT_EQ(patchedErrors, wholeErrors) << where;
         const QRegion painted = spy->takePainted();
         return !(form->pic->visibleRegion() - painted).isEmpty();
@@ -145,6 +166,8 @@ protected:
 
     std::unique_ptr<ProgramWindows> wholeWindows;
     TForm1* whole = nullptr;
+    // The press of the drag under way, if any.
+    std::optional<Step> pressed;
     PaintSpy* spy = nullptr;
 };
 

@@ -1,12 +1,8 @@
-#include "app/options_dialog.h"
 #include "editor/picture_control.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
-#include "toolkit/handler.h"
 
-#include <QComboBox>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,16 +23,23 @@ protected:
         drawWithSolidRedLines();
     }
 
-    void add(const char* entry, const char* line) { form->shapes.append(entry, line); }
+    // Selects the shape and switches move mode on.
+    void startMoving(int row)
+    {
+        form->obj->setCurrentRow(row);
+        clickButton(form->btmove);
+        ASSERT_TRUE(form->btmove->isChecked());
+    }
 };
 
 TEST_F(RedrawTest, DrawsEachKindsEdgesAndLeavesTheInsideAlone)
 {
-    add("RECT r", "<area shape=\"rect\" coords=\"50,40,10,20\" href=\"\" target=\"\">");
-    add("POLY p", "<area shape=\"poly\" coords=\"70,10,110,10,110,50\" href=\"\" target=\"\">");
-    add("CIRC c", "<area shape=\"circ\" coords=\"60,75,15\" href=\"\" target=\"\">");
-    add("circ lower case is not drawn", "<area shape=\"circ\" coords=\"20,80,10\" href=\"\" target=\"\">");
-    form->RedrawAreas(0, 0);
+    openShapes({
+        {"RECT r", "<area shape=\"rect\" coords=\"50,40,10,20\" href=\"\" target=\"\">"},
+        {"POLY p", "<area shape=\"poly\" coords=\"70,10,110,10,110,50\" href=\"\" target=\"\">"},
+        {"CIRC c", "<area shape=\"circ\" coords=\"60,75,15\" href=\"\" target=\"\">"},
+        {"circ lower case is not drawn", "<area shape=\"circ\" coords=\"20,80,10\" href=\"\" target=\"\">"},
+    });
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 
     // Rectangle: all four edges, nothing inside.
@@ -60,101 +63,97 @@ TEST_F(RedrawTest, DrawsEachKindsEdgesAndLeavesTheInsideAlone)
     EXPECT_EQ(displayPixel(10, 80), white);
     EXPECT_EQ(displayPixel(30, 80), white);
     // The clean copy is never drawn on.
-    EXPECT_EQ(form->imageCopy->pixel(10, 30), white);
+    EXPECT_EQ(probe().imageCopy()->pixel(10, 30), white);
 }
 
 TEST_F(RedrawTest, AMalformedLineStopsTheRedrawAtThatShape)
 {
-    add("RECT first", "<area shape=\"rect\" coords=\"10,10,30,30\" href=\"\" target=\"\">");
-    add("POLY broken", "<area shape=\"poly\" coords=\"1,x,5,5\" href=\"\" target=\"\">");
-    add("RECT third", "<area shape=\"rect\" coords=\"60,60,90,90\" href=\"\" target=\"\">");
-    form->obj->setCurrentRow(2);
-    form->movedLine = "before";
-    form->circleDragging = true;
-    form->circleX = 100;
-    form->circleY = 20;
-    form->dragX = 110;
-    form->dragY = 20;
-    EXPECT_THROW(form->RedrawAreas(0, 0), std::exception);
+    openShapes({
+        {"RECT first", "<area shape=\"rect\" coords=\"10,10,30,30\" href=\"\" target=\"\">"},
+        {"POLY broken", "<area shape=\"poly\" coords=\"1,x,5,5\" href=\"\" target=\"\">"},
+        {"RECT third", "<area shape=\"rect\" coords=\"60,60,90,90\" href=\"\" target=\"\">"},
+    });
+    EXPECT_EQ(ErrorRecorder::messages(), QStringList({"'x' is not a valid integer value"}));
     EXPECT_EQ(displayPixel(10, 20), red);
     EXPECT_EQ(displayPixel(60, 75), white);
+
+    // A shape after the bad one never moves: each step of the drag stops before it.
+    startMoving(2);
+    pressPicture(70, 70);
+    movePicture(60, 70);
+    releasePicture(60, 70);
+    EXPECT_EQ(probe().lines().at(2), "<area shape=\"rect\" coords=\"60,60,90,90\" href=\"\" target=\"\">");
+    EXPECT_EQ(ErrorRecorder::messages().size(), 2);
+
+    // Nor is a rubber band drawn after it.
+    clickButton(form->btcir);
+    pressPicture(100, 20);
+    movePicture(110, 20);
     EXPECT_EQ(displayPixel(90, 20), white);
-    EXPECT_EQ(form->movedLine, "before");
+    answerProperties({}, false);
+    releasePicture(110, 20);
 }
 
-TEST_F(RedrawTest, AMalformedLineReachesTheErrorBoxThroughAHandler)
+TEST_F(RedrawTest, OnlyTheSelectedShapeMovesAndTheReleaseCommitsWhatIsShown)
 {
-    add("POLY broken", "<area shape=\"poly\" coords=\"\" href=\"\" target=\"\">");
-    QPushButton redraw("Redraw");
-    onSignal(&redraw, &QPushButton::clicked, form, [this] { form->RedrawAreas(0, 0); });
-    redraw.show();
-    QTest::mouseClick(&redraw, Qt::LeftButton);
-    EXPECT_EQ(ErrorRecorder::messages(), QStringList({"List index out of bounds (0)"}));
-}
-
-TEST_F(RedrawTest, OnlyTheSelectedShapeMovesAndMovedLineDescribesIt)
-{
-    add("RECT still", "<area shape=\"rect\" coords=\"10,10,20,20\" href=\"a\" target=\"b\">");
-    add("RECT moved", "<area shape=\"rect\" coords=\"40,40,60,60\" href=\"c\" target=\"d\">");
-    form->obj->setCurrentRow(1);
-    form->RedrawAreas(5, -5);
-    EXPECT_EQ(form->movedLine, "<area shape=\"rect\" coords=\"35,45,55,65\" href=\"c\" target=\"d\">");
+    openShapes({
+        {"RECT still", "<area shape=\"rect\" coords=\"10,10,20,20\" href=\"a\" target=\"b\">"},
+        {"RECT moved", "<area shape=\"rect\" coords=\"40,40,60,60\" href=\"c\" target=\"d\">"},
+    });
+    startMoving(1);
+    pressPicture(50, 50);
+    movePicture(45, 55);
     EXPECT_EQ(displayPixel(15, 10), red);
     EXPECT_EQ(displayPixel(45, 45), red);
     EXPECT_EQ(displayPixel(45, 40), white);
-    EXPECT_EQ(form->shapes.line(1), "<area shape=\"rect\" coords=\"40,40,60,60\" href=\"c\" target=\"d\">");
+    EXPECT_EQ(probe().lines().at(1), "<area shape=\"rect\" coords=\"40,40,60,60\" href=\"c\" target=\"d\">");
+    releasePicture(45, 55);
+    EXPECT_EQ(probe().lines().at(1), "<area shape=\"rect\" coords=\"35,45,55,65\" href=\"c\" target=\"d\">");
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"rect\" coords=\"10,10,20,20\" href=\"a\" target=\"b\">");
 }
 
 TEST_F(RedrawTest, UnderZoomTheOffsetIsHalvedAwayFromZero)
 {
-    add("CIRC c", "<area shape=\"circ\" coords=\"50,50,+10\" href=\"\" target=\"\">");
-    form->obj->setCurrentRow(0);
-    form->btzoom->setChecked(true);
-    form->RedrawAreas(3, -3);
-    EXPECT_EQ(form->movedLine, "<area shape=\"circ\" coords=\"48,52,+10\" href=\"\" target=\"\">");
-    form->RedrawAreas(1, 0);
-    EXPECT_EQ(form->movedLine, "<area shape=\"circ\" coords=\"49,50,+10\" href=\"\" target=\"\">");
+    openShapes({{"CIRC c", "<area shape=\"circ\" coords=\"50,50,+10\" href=\"\" target=\"\">"}});
+    clickButton(form->btzoom);
+    startMoving(0);
+    pressPicture(40, 40);
+    movePicture(37, 43);
+    releasePicture(37, 43);
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"circ\" coords=\"48,52,+10\" href=\"\" target=\"\">");
+    pressPicture(40, 40);
+    movePicture(39, 40);
+    releasePicture(39, 40);
+    EXPECT_EQ(probe().lines().at(0), "<area shape=\"circ\" coords=\"47,52,+10\" href=\"\" target=\"\">");
 }
 
-TEST_F(RedrawTest, WithoutASelectionMovedLineStaysAsItWas)
+TEST_F(RedrawTest, WithoutASelectionTheOffsetMovesNothing)
 {
-    add("POLY p", "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
-    form->movedLine = "kept";
+    openShapes({{"RECT r", "<area shape=\"rect\" coords=\"10,10,30,30\" href=\"\" target=\"\">"}});
     form->RedrawAreas(7, 7);
-    EXPECT_EQ(form->movedLine, "kept");
+    EXPECT_EQ(displayPixel(10, 20), red);
+    EXPECT_EQ(displayPixel(3, 13), white);
 }
 
-TEST_F(RedrawTest, TheRubberBandIsDrawnLastWithoutOffsets)
+TEST_F(RedrawTest, TheRubberBandIsDrawnLastOverTheOutlines)
 {
-    add("RECT r", "<area shape=\"rect\" coords=\"0,0,119,99\" href=\"\" target=\"\">");
-    form->obj->setCurrentRow(0);
-    form->circleDragging = true;
-    form->circleX = 60;
-    form->circleY = 50;
-    form->dragX = 70;
-    form->dragY = 30;
-    form->RedrawAreas(40, 40);
+    openShapes({{"RECT r", "<area shape=\"rect\" coords=\"0,0,119,99\" href=\"\" target=\"\">"}});
+    clickButton(form->btcir);
+    pressPicture(60, 50);
+    movePicture(70, 30);
     EXPECT_TRUE(displayHasNear(60, 30, red));
     EXPECT_TRUE(displayHasNear(40, 50, red));
     EXPECT_EQ(displayPixel(60, 50), white);
-    form->circleDragging = false;
-    form->RedrawAreas(0, 0);
+    EXPECT_EQ(displayPixel(0, 50), red);
+    answerProperties({}, false);
+    releasePicture(70, 30);
     EXPECT_EQ(displayPixel(60, 30), white);
-}
-
-TEST_F(RedrawTest, WithoutAnImageNothingIsDrawnAndNothingFails)
-{
-    form->imageCopy.reset();
-    add("POLY p", "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
-    form->obj->setCurrentRow(0);
-    form->RedrawAreas(1, 1);
-    EXPECT_TRUE(form->pic->bitmap().image().isNull());
-    EXPECT_EQ(form->movedLine, "<area shape=\"poly\" coords=\"0,1,2,3\" href=\"\" target=\"\">");
+    EXPECT_EQ(displayPixel(0, 50), red);
 }
 
 TEST_F(RedrawTest, EveryRedrawStartsFromTheCleanCopyInTheSameMemory)
 {
-    add("RECT r", "<area shape=\"rect\" coords=\"10,10,20,20\" href=\"\" target=\"\">");
+    openShapes({{"RECT r", "<area shape=\"rect\" coords=\"10,10,20,20\" href=\"\" target=\"\">"}});
     form->obj->setCurrentRow(0);
     form->RedrawAreas(0, 0);
     const uchar* memory = form->pic->bitmap().image().constBits();
@@ -162,6 +161,18 @@ TEST_F(RedrawTest, EveryRedrawStartsFromTheCleanCopyInTheSameMemory)
     EXPECT_EQ(form->pic->bitmap().image().constBits(), memory);
     EXPECT_EQ(displayPixel(10, 15), white);
     EXPECT_EQ(displayPixel(60, 15), red);
+}
+
+using RedrawWithoutPictureTest = ProgramTest;
+
+TEST_F(RedrawWithoutPictureTest, NothingIsDrawnAndNothingFails)
+{
+    start();
+    openShapes({{"POLY p", "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"\" target=\"\">"}});
+    form->obj->setCurrentRow(0);
+    form->RedrawAreas(1, 1);
+    EXPECT_TRUE(form->pic->bitmap().image().isNull());
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }
 
 } // namespace

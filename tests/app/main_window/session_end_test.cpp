@@ -13,7 +13,7 @@ protected:
         start();
         writeBytes("work.map", "RECT a\r\n;!;\r\n<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"\">\r\n");
         openMap(folder.filePath("work.map"));
-        form->mapModified = true;
+        touchShapes();
     }
 
     QStringList mapFiles() const { return QDir(folder.path()).entryList({"*.map"}); }
@@ -24,7 +24,7 @@ protected:
 TEST_F(SessionEndTest, WithoutLeaveToAskNothingIsAskedOrWritten)
 {
     EXPECT_TRUE(form->commitSessionData(false));
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_TRUE(probe().unsavedChanges());
     EXPECT_EQ(mapFiles(), QStringList({"work.map"}));
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }

@@ -41,15 +41,15 @@ class EditCommand : public ShapeCommandsTest, public testing::WithParamInterface
 TEST_P(EditCommand, PresetsTheFieldsAndRebuildsTheLine)
 {
     const EditCase& c = GetParam();
-    form->shapes.append(c.entry, c.line);
+    openShapes({{c.entry, c.line}});
     Properties shown;
     editWith(0, c.preset, true, &shown);
     EXPECT_EQ(shown.name, c.preset.name);
     EXPECT_EQ(shown.url, c.preset.url);
     EXPECT_EQ(shown.target, c.preset.target);
-    EXPECT_EQ(form->shapes.entry(0), c.newEntry);
-    EXPECT_EQ(form->shapes.line(0), c.newLine);
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_EQ(probe().entries().at(0), c.newEntry);
+    EXPECT_EQ(probe().lines().at(0), c.newLine);
+    EXPECT_TRUE(probe().unsavedChanges());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,47 +74,51 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShapeCommandsTest, EditWritesWhatWasTypedAndCancelChangesNothingButTheFields)
 {
-    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\">");
+    openShapes({
+        {"RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\">"},
+        {"POLY b", "<area shape=\"poly\" coords=\"9,9\" href=\"v\" target=\"w\">"},
+    });
     editWith(0, {" new name ", "http://q?a=1&b=\"2\"", "_BLANK"});
-    EXPECT_EQ(form->shapes.entry(0), "RECT  new name ");
-    EXPECT_EQ(form->shapes.line(0),
+    EXPECT_EQ(probe().entries().at(0), "RECT  new name ");
+    EXPECT_EQ(probe().lines().at(0),
               "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"http://q?a=1&b=\"2\"\" target=\"_BLANK\">");
 
-    form->mapModified = false;
-    form->shapes.append("POLY b", "<area shape=\"poly\" coords=\"9,9\" href=\"v\" target=\"w\">");
+    saveMap(folder.filePath("saved.map"));
     editWith(1, {"ignored", "ignored", "ignored"}, false);
-    EXPECT_EQ(form->shapes.line(1), "<area shape=\"poly\" coords=\"9,9\" href=\"v\" target=\"w\">");
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_EQ(probe().lines().at(1), "<area shape=\"poly\" coords=\"9,9\" href=\"v\" target=\"w\">");
+    EXPECT_FALSE(probe().unsavedChanges());
     EXPECT_EQ(windows->fprop->nam->text(), "ignored");
 }
 
 TEST_F(ShapeCommandsTest, EditAndDeleteWithoutASelectionDoNothing)
 {
-    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\">");
+    openShapes({{"RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\">"}});
     clickButton(form->btedit);
     clickButton(form->SpeedButton5);
-    EXPECT_EQ(form->shapes.count(), 1);
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_EQ(shapeCount(), 1);
+    EXPECT_FALSE(probe().unsavedChanges());
 }
 
 TEST_F(ShapeCommandsTest, DeleteAsksAndOnYesRemovesTheSelectedPair)
 {
-    form->shapes.append("RECT a", "line a");
-    form->shapes.append("RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
+    openShapes({
+        {"RECT a", "line a"},
+        {"RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">"},
+    });
     form->obj->setCurrentRow(0);
     QString question;
     answerConfirm("no", &question);
     clickButton(form->SpeedButton5);
     EXPECT_EQ(question, "Do you wish to delete the selected Area Map shape?");
-    EXPECT_EQ(form->shapes.count(), 2);
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_EQ(shapeCount(), 2);
+    EXPECT_FALSE(probe().unsavedChanges());
 
     answerConfirm("yes");
     clickButton(form->SpeedButton5);
-    EXPECT_EQ(form->shapes.entries(), std::vector<std::string>{"RECT b"});
+    EXPECT_EQ(probe().entries(), std::vector<std::string>{"RECT b"});
     EXPECT_EQ(form->cod->toPlainText(), "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
-    EXPECT_EQ(form->selectedShape(), -1);
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_EQ(probe().selectedShape(), -1);
+    EXPECT_TRUE(probe().unsavedChanges());
 }
 
 TEST_F(ShapeCommandsTest, DeleteEndsMoveModeButClearLeavesIt)
@@ -122,8 +126,10 @@ TEST_F(ShapeCommandsTest, DeleteEndsMoveModeButClearLeavesIt)
     QImage picture(50, 50, QImage::Format_RGB32);
     picture.fill(Qt::white);
     loadImage(writePicture("p.bmp", picture, "BMP"));
-    form->shapes.append("RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
-    form->shapes.append("RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
+    openShapes({
+        {"RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">"},
+        {"RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">"},
+    });
     form->obj->setCurrentRow(0);
     clickButton(form->btmove);
     ASSERT_TRUE(form->btmove->isChecked());
@@ -136,7 +142,7 @@ TEST_F(ShapeCommandsTest, DeleteEndsMoveModeButClearLeavesIt)
     clickButton(form->btmove);
     answerConfirm("yes");
     clickButton(form->SpeedButton6);
-    EXPECT_EQ(form->shapes.count(), 0);
+    EXPECT_EQ(shapeCount(), 0);
     EXPECT_TRUE(form->btmove->isChecked());
     EXPECT_EQ(form->pic->cursor().shape(), Qt::SizeAllCursor);
 }
@@ -147,16 +153,16 @@ TEST_F(ShapeCommandsTest, ClearAsksEvenWithNoShapes)
     answerConfirm("no", &question);
     clickButton(form->SpeedButton6);
     EXPECT_EQ(question, "Do you wish to clear the Area Map Shapes?");
-    EXPECT_FALSE(form->mapModified);
+    EXPECT_FALSE(probe().unsavedChanges());
 
     answerConfirm("yes");
     clickButton(form->SpeedButton6);
-    EXPECT_TRUE(form->mapModified);
+    EXPECT_TRUE(probe().unsavedChanges());
 
-    form->shapes.append("RECT a", "x");
+    openShapes({{"RECT a", "x"}});
     closeConfirm();
     clickButton(form->SpeedButton6);
-    EXPECT_EQ(form->shapes.count(), 1);
+    EXPECT_EQ(shapeCount(), 1);
 }
 
 } // namespace
