@@ -16,9 +16,13 @@ void TForm1::Redo1Click()
     showHistoryStep();
 }
 
-// A step back or forward is no move: a release right after it commits nothing.
+// A step back or forward is no move: a release right after it commits nothing, whatever the
+// redraw that shows the step managed to draw.
 void TForm1::showHistoryStep()
 {
-    d->shownMove.reset();
+    struct NoMoveShown {
+        EditorState& state;
+        ~NoMoveShown() { state.shownMove.reset(); }
+    } noMove{*d};
     RedrawAreas(0, 0);
 }

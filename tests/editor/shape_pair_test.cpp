@@ -32,6 +32,27 @@ TEST(ShapePairTest, KeepsEntriesAndLinesInStep)
     EXPECT_TRUE(pair.lines().empty());
 }
 
+TEST(ShapePairTest, InsertsAppendsAndRemovesFromTheEndInStep)
+{
+    ShapePair pair;
+    std::vector<std::pair<ShapePair::Change, int>> seen;
+    pair.setListener([&](ShapePair::Change change, int index) { seen.emplace_back(change, index); });
+    pair.append("b", "line b");
+    pair.insert(0, "a", "line a");
+    pair.insert(2, "c", "line c");
+    pair.appendAll({"d", "e"}, {"line d", "line e"});
+    EXPECT_EQ(pair.entries(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(pair.lines(), (std::vector<std::string>{"line a", "line b", "line c", "line d", "line e"}));
+    EXPECT_EQ(seen[1], std::make_pair(ShapePair::Change::Inserted, 0));
+    pair.removeLast(3);
+    EXPECT_EQ(pair.entries(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(pair.lines(), (std::vector<std::string>{"line a", "line b"}));
+    EXPECT_THROW(pair.insert(3, "x", "x"), AppError);
+    EXPECT_THROW(pair.removeLast(3), AppError);
+    EXPECT_THROW(pair.appendAll({"x"}, {}), std::logic_error);
+    EXPECT_EQ(pair.count(), 2);
+}
+
 TEST(ShapePairTest, AssignReplacesEverythingAndRefusesUnpairedLists)
 {
     ShapePair pair;
