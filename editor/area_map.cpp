@@ -24,11 +24,7 @@ AreaMap::AreaMap() : history_(std::make_unique<QUndoStack>())
 {
 }
 
-AreaMap::~AreaMap()
-{
-    // The commands refer to the shapes: they go first.
-    history_.reset();
-}
+AreaMap::~AreaMap() = default;
 
 void AreaMap::setListener(ShapePair::Listener listener)
 {

@@ -52,5 +52,6 @@ public:
 
 private:
     ShapePair shapes_;
+    // After the shapes, so that its steps, which refer to them, go first.
     std::unique_ptr<QUndoStack> history_;
 };

@@ -84,19 +84,10 @@ ReplaceAllShapesEdit::ReplaceAllShapesEdit(ShapePair& shapes, const QString& tex
 
 void ReplaceAllShapesEdit::redo()
 {
-    swap();
+    shapes_.exchange(entries_, lines_);
 }
 
 void ReplaceAllShapesEdit::undo()
 {
-    swap();
-}
-
-void ReplaceAllShapesEdit::swap()
-{
-    std::vector<std::string> entries = shapes_.entries();
-    std::vector<std::string> lines = shapes_.lines();
-    shapes_.assign(std::move(entries_), std::move(lines_));
-    entries_ = std::move(entries);
-    lines_ = std::move(lines);
+    shapes_.exchange(entries_, lines_);
 }

@@ -72,8 +72,6 @@ public:
     void undo() override;
 
 private:
-    void swap();
-
     ShapePair& shapes_;
     std::vector<std::string> entries_;
     std::vector<std::string> lines_;

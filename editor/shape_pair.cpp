@@ -67,12 +67,12 @@ void ShapePair::clear()
     notify(Change::Reset, -1);
 }
 
-void ShapePair::assign(std::vector<std::string> entries, std::vector<std::string> lines)
+void ShapePair::exchange(std::vector<std::string>& entries, std::vector<std::string>& lines)
 {
     if (entries.size() != lines.size())
         throw std::logic_error("shape entries and area lines must pair up");
-    entries_ = std::move(entries);
-    lines_ = std::move(lines);
+    entries_.swap(entries);
+    lines_.swap(lines);
     notify(Change::Reset, -1);
 }
 

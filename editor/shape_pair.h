@@ -31,8 +31,8 @@ public:
     void replaceLine(int index, std::string line);
     void remove(int index);
     void clear();
-    // Empties both lists, then appends the given pairs in order.
-    void assign(std::vector<std::string> entries, std::vector<std::string> lines);
+    // Puts the given pairs in place of all the pairs, and those into the arguments.
+    void exchange(std::vector<std::string>& entries, std::vector<std::string>& lines);
     // Appends the given pairs in order, or removes that many from the end.
     void appendAll(const std::vector<std::string>& entries, const std::vector<std::string>& lines);
     void removeLast(int count);

@@ -9,7 +9,6 @@
 #include "toolkit/text_field.h"
 #include "toolkit/text_rules.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -27,20 +26,8 @@ void TForm1::updateToolStates()
 
 void TForm1::showTool()
 {
-    switch (d->tool) {
-    case Tool::None:
-        btnone->setChecked(true);
-        break;
-    case Tool::Polygon:
-        btpoly->setChecked(true);
-        break;
-    case Tool::Rectangle:
-        btrec->setChecked(true);
-        break;
-    case Tool::Circle:
-        btcir->setChecked(true);
-        break;
-    }
+    QToolButton* const buttons[] = {btnone, btpoly, btrec, btcir};
+    buttons[static_cast<int>(d->tool)]->setChecked(true);
 }
 
 void TForm1::btpolyClick()

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// The drawing tool at work; the tool buttons show it.
+// The drawing tool at work; the tool buttons show it, in this order.
 enum class Tool { None, Polygon, Rectangle, Circle };
 
 // The main window's editor state, kept private to the main window's own files.

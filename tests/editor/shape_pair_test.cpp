@@ -53,14 +53,21 @@ TEST(ShapePairTest, InsertsAppendsAndRemovesFromTheEndInStep)
     EXPECT_EQ(pair.count(), 2);
 }
 
-TEST(ShapePairTest, AssignReplacesEverythingAndRefusesUnpairedLists)
+TEST(ShapePairTest, ExchangeReplacesEverythingHandsTheOldPairsBackAndRefusesUnpairedLists)
 {
     ShapePair pair;
     pair.append("old", "old line");
-    pair.assign({"", "POLY x"}, {"", "y"});
+    std::vector<std::string> entries{"", "POLY x"};
+    std::vector<std::string> lines{"", "y"};
+    pair.exchange(entries, lines);
+    EXPECT_EQ(pair.entries(), (std::vector<std::string>{"", "POLY x"}));
+    EXPECT_EQ(pair.lines(), (std::vector<std::string>{"", "y"}));
+    EXPECT_EQ(entries, std::vector<std::string>{"old"});
+    EXPECT_EQ(lines, std::vector<std::string>{"old line"});
+    std::vector<std::string> unpaired{"a"};
+    std::vector<std::string> none;
+    EXPECT_THROW(pair.exchange(unpaired, none), std::logic_error);
     EXPECT_EQ(pair.count(), 2);
-    EXPECT_EQ(pair.entry(0), "");
-    EXPECT_THROW(pair.assign({"a"}, {}), std::logic_error);
 }
 
 TEST(ShapePairTest, RefusesIndicesOutsideTheList)
@@ -83,7 +90,9 @@ TEST(ShapePairTest, EveryChangeGivesARevisionNoPairHadBefore)
         {&pair, [](ShapePair& p) { p.replace(0, "RECT b", "line b"); }},
         {&pair, [](ShapePair& p) { p.replaceLine(0, "line c"); }},
         {&pair, [](ShapePair& p) { p.remove(0); }},
-        {&pair, [](ShapePair& p) { p.assign({"x"}, {"y"}); }},
+        {&pair, [](ShapePair& p) { p.appendAll({"x"}, {"y"}); }},
+        {&pair, [](ShapePair& p) { p.insert(0, "w", "v"); }},
+        {&pair, [](ShapePair& p) { p.removeLast(1); }},
         {&pair, [](ShapePair& p) { p.clear(); }}};
     for (const auto& [changed, change] : changes) {
         change(*changed);
