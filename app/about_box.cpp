@@ -98,6 +98,8 @@ void Tfabout::keyPressEvent(QKeyEvent* event)
 
 void Tfabout::keyReleaseEvent(QKeyEvent* event)
 {
-    FormKeyUp(event->key());
+    // A held key repeats its release as well as its press; only the real release counts.
+    if (!event->isAutoRepeat())
+        FormKeyUp(event->key());
     QDialog::keyReleaseEvent(event);
 }

@@ -64,7 +64,15 @@ Tfprop::Tfprop()
     setTabOrder(URL, target);
     setTabOrder(target, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
-    nam->setFocus();
+}
+
+void Tfprop::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Every showing starts in the name, ready to be typed over: the OK button left focused by
+    // the last showing would take Enter or Space as a confirmation of the old values.
+    nam->setFocus(Qt::OtherFocusReason);
+    nam->selectAll();
 }
 
 void Tfprop::hideEvent(QHideEvent* event)

@@ -27,5 +27,6 @@ public:
     QPushButton* BitBtn2 = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 };

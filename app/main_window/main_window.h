@@ -202,7 +202,6 @@ private:
     // Layout (layout.cpp)
     void buildMenu();
     void buildEditMenu();
-    void showHistoryStep();
     void buildToolBar();
     void buildDisplayArea();
     void buildLowerPane();
@@ -239,6 +238,10 @@ private:
     void drawOutlines(OutlinePoint offset, const std::function<void(int, const Outline&)>& draw);
     SceneInputs sceneInputs();
 
+    // Undo and Redo: the picture shows the step taken.
+    void showHistoryStep();
+
+    // The settings store and the drawing options read from it at start-up
     std::string ReadSetting(std::string_view name);
     void WriteSetting(std::string_view name, std::string_view text);
     void readDrawingOptions();
@@ -248,6 +251,7 @@ private:
     void writeRecordsTo(const QString& path);
     QString askMapFileToSave();
 
+    // The editor's state, known only to the files of this folder (editor_state.h).
     std::unique_ptr<EditorState> d;
     // The feed's thread, stopped and waited for when the program ends.
     std::shared_ptr<BannerFeedRun> bannerFeed;

@@ -3,7 +3,9 @@
 #include "tests/support/program_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +77,11 @@ TEST_F(HelpAboutTest, EscClosesTheAboutBoxWhenReleased)
     answerNextModal(
         [&](QWidget*) {
             QTest::keyPress(about, Qt::Key_Escape);
+            // A held key repeats its press and release; the box waits for the real release.
+            QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(about, &repeatedRelease);
+            QKeyEvent repeatedPress(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(about, &repeatedPress);
             openAfterPress = about->isVisible();
             QTest::keyRelease(about, Qt::Key_Escape);
         },

@@ -69,4 +69,33 @@ TEST(AreaPropertiesPlaceTest, ReopensWhereItWasLeft)
     }
 }
 
+// Every showing starts in the name with its text selected, so that Enter after a click on OK
+// last time does not confirm the old values unseen, and typing replaces the name.
+TEST(AreaPropertiesFocusTest, EveryShowingStartsInTheNameWithItsTextSelected)
+{
+    Tfprop prop;
+    prop.nam->setText("old name");
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        QWidget* focused = nullptr;
+        QString selected;
+        answerNextModal([&](QWidget*) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&prop));
+            focused = prop.focusWidget();
+            selected = prop.nam->selectedText();
+            QTest::mouseClick(prop.BitBtn2, Qt::LeftButton);
+        });
+        prop.exec();
+        EXPECT_EQ(focused, prop.nam);
+        EXPECT_EQ(selected, "old name");
+    }
+    answerNextModal([&](QWidget*) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&prop));
+        QTest::keyClicks(prop.focusWidget(), "new");
+        QTest::keyClick(prop.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(prop.exec(), QDialog::Accepted);
+    EXPECT_EQ(prop.nam->text(), "new");
+}
+
 } // namespace
