@@ -111,11 +111,20 @@ std::string readableText(const PageAttribute& attribute)
     return onOneLine(attribute.source.find('&') == std::string::npos ? attribute.source : attribute.value);
 }
 
+// The map file's record separator would cut the shape at the name: a blank stands for it.
+std::string withoutRecordSeparator(std::string name)
+{
+    constexpr std::string_view separator = ";!;";
+    for (std::size_t at = name.find(separator); at != std::string::npos; at = name.find(separator, at + 1))
+        name.replace(at, separator.size(), " ");
+    return name;
+}
+
 std::string nameOf(const PageElement& area, const Kind& kind, int number)
 {
     for (const char* source : {"alt", "title", "id"})
         if (const PageAttribute* attribute = area.attribute(source); attribute && !attribute->value.empty())
-            return readableText(*attribute);
+            return withoutRecordSeparator(readableText(*attribute));
     return std::string(kind.name) + " " + intToStr(number);
 }
 

@@ -103,6 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "<area shape=rect coords=3,3,4,4 href=x.html title=\"two\r\nlines\tand a tab\"></map>",
                  "m",
                  {"RECT Caf\xe9 | rect 1,1,2,2 | caf\xe9.html | ", "RECT two lines and a tab | rect 3,3,4,4 | x.html | "}},
+        // A map file cannot hold the record separator in a name: it is a blank there, as a line
+        // break is. A URL keeps it, as the area line holds it whole.
+        PageCase{"TheRecordSeparatorInANameIsABlank",
+                 "<map name=m><area shape=rect coords=1,1,2,2 href=\"a;!;b.html\" alt=\"x;!;y;!;!;z\">"
+                 "<area shape=rect coords=3,3,4,4 title=\"&#59;!&#59;t\"></map>",
+                 "m",
+                 {"RECT x y !;z | rect 1,1,2,2 | a;!;b.html | ", "RECT  t | rect 3,3,4,4 |  | "}},
         PageCase{"AMapInATemplateIsNoMap",
                  "<template><map name=t><area coords=1,1,2,2 href=t.html></map></template>"
                  "<map name=real><area coords=3,3,4,4 href=r.html></map>",
