@@ -30,6 +30,9 @@ std::string picturePathBeside(std::string_view pagePath, std::string_view src)
         return {};
     const QByteArray decoded =
         QByteArray::fromPercentEncoding(QByteArray(address.data(), static_cast<qsizetype>(address.size())));
+    // A path cannot hold NUL: the file opened would be another than the one named.
+    if (decoded.contains('\0'))
+        return {};
     const std::size_t slash = pagePath.rfind('/');
     const std::string folder(slash == std::string_view::npos ? std::string_view() : pagePath.substr(0, slash + 1));
     return folder + decoded.toStdString();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -212,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "3 areas imported from map \"a\"\nThe page holds 3 maps; this one is the first with areas."}));
 
 struct PictureCase {
-    const char* src;
-    const char* path;
+    std::string_view src;
+    std::string_view path;
 };
 
 class PicturePath : public testing::TestWithParam<PictureCase> {};
@@ -230,6 +231,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PicturePath,
                                          PictureCase{"caf\xe9.gif", "/site/caf\xe9.gif"},
                                          PictureCase{"http://example.test/logo.gif", ""},
                                          PictureCase{"data:image/gif;base64,R0lG", ""},
-                                         PictureCase{"/logo.gif", ""}, PictureCase{"", ""}));
+                                         PictureCase{"/logo.gif", ""}, PictureCase{"", ""},
+                                         // A NUL would end the path at the open, before the
+                                         // extension that made it look like a picture.
+                                         PictureCase{"big.iso%00.gif", ""},
+                                         PictureCase{std::string_view("big.iso\0.gif", 12), ""}));
 
 } // namespace
