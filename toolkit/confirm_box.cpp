@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-ConfirmBox::ConfirmBox(QWidget* parent, const QString& question) : QDialog(parent)
+ConfirmBox::ConfirmBox(QWidget* parent, const QString& question, bool withCancel) : QDialog(parent)
 {
     setObjectName("confirmBox");
     setWindowTitle("Confirm");
@@ -38,6 +38,12 @@ ConfirmBox::ConfirmBox(QWidget* parent, const QString& question) : QDialog(paren
     buttons->addStretch();
     buttons->addWidget(yes);
     buttons->addWidget(no);
+    if (withCancel) {
+        auto* cancel = new QPushButton("Cancel", this);
+        cancel->setObjectName("cancel");
+        connect(cancel, &QPushButton::clicked, this, [this] { done(Cancel); });
+        buttons->addWidget(cancel);
+    }
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -50,6 +56,12 @@ ConfirmBox::ConfirmBox(QWidget* parent, const QString& question) : QDialog(paren
 ConfirmBox::Answer ConfirmBox::ask(QWidget* parent, const QString& question)
 {
     ConfirmBox box(parent, question);
+    return static_cast<Answer>(box.exec());
+}
+
+ConfirmBox::Answer ConfirmBox::askWithCancel(QWidget* parent, const QString& question)
+{
+    ConfirmBox box(parent, question, true);
     return static_cast<Answer>(box.exec());
 }
 

@@ -12,8 +12,11 @@ public:
     enum Answer { Cancel = 0, Yes = 1, No = 2 };
 
     static Answer ask(QWidget* parent, const QString& question);
+    // The same with a Cancel button beside Yes and No, for a question whose Cancel differs
+    // from No: many window managers draw no close button on such a box.
+    static Answer askWithCancel(QWidget* parent, const QString& question);
 
-    ConfirmBox(QWidget* parent, const QString& question);
+    ConfirmBox(QWidget* parent, const QString& question, bool withCancel = false);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -60,10 +60,14 @@ void TForm1::FormCloseQuery(bool& CanClose)
 {
     if (!d->map.mapModified())
         return;
-    switch (ConfirmBox::ask(this, "The Area Map in progress has not been saved.  Save now?")) {
+    switch (ConfirmBox::askWithCancel(this, "The Area Map in progress has not been saved.  Save now?")) {
     case ConfirmBox::Yes:
+        // The user asked to save: without a file chosen the shapes would be lost, so the
+        // window stays.
         if (const QString path = askMapFileToSave(); !path.isEmpty())
             writeRecordsTo(path);
+        else
+            CanClose = false;
         break;
     case ConfirmBox::No:
         break;

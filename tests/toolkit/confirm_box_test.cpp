@@ -43,4 +43,25 @@ TEST(ConfirmBoxTest, TellsYesNoEscAndTheCloseButtonApart)
     EXPECT_EQ(askWith([](QWidget* box) { box->close(); }), ConfirmBox::Cancel);
 }
 
+TEST(ConfirmBoxTest, OnlyAQuestionThatNeedsItHasACancelButton)
+{
+    bool plainHasCancel = true;
+    askWith([&](QWidget* box) {
+        plainHasCancel = box->findChild<QPushButton*>("cancel") != nullptr;
+        box->close();
+    });
+    EXPECT_FALSE(plainHasCancel);
+    QString label;
+    answerNextModal([&](QWidget* box) {
+        auto* cancel = box->findChild<QPushButton*>("cancel");
+        ASSERT_NE(cancel, nullptr);
+        label = cancel->text();
+        cancel->click();
+    });
+    EXPECT_EQ(ConfirmBox::askWithCancel(nullptr, "Save now?"), ConfirmBox::Cancel);
+    EXPECT_EQ(label, "Cancel");
+    answerNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(ConfirmBox::askWithCancel(nullptr, "Save now?"), ConfirmBox::No);
+}
+
 } // namespace

@@ -237,8 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(CloseCase{"NotModified", false, nullptr, nullptr, true, false, nullptr},
                                      CloseCase{"No", true, "no", nullptr, true, false, nullptr},
                                      CloseCase{"QuestionClosed", true, "close", nullptr, false, false, nullptr},
+                                     CloseCase{"Cancel", true, "cancel", nullptr, false, false, nullptr},
                                      CloseCase{"YesAndSaved", true, "yes", "at-close.map", true, true, nullptr},
-                                     CloseCase{"YesAndSaveCancelled", true, "yes", "", true, false, nullptr},
+                                     // The user asked to save and did not: the shapes stay.
+                                     CloseCase{"YesAndSaveCancelled", true, "yes", "", false, false, nullptr},
                                      CloseCase{"YesAndSaveFailed", true, "yes", "/proc/self/x.map", false, false,
                                                "Cannot create file /proc/self/x.map"}),
                      testing::Values(Closing{"ByExit", [](TForm1* form) { form->Exit1->trigger(); }},
