@@ -70,11 +70,15 @@ std::string fileBehindLinks(const std::string& path)
     return current;
 }
 
-// A name beside the target that no other file has yet, given to the new file by link.
+// A name beside the target that no other file has yet, given to the new file by link. It is
+// built from the target's name, cut so that it fits however long that name is.
 // Leaves errno set when no name could be given.
 bool linkUnderFreeNameBeside(const std::string& target, const auto& giveName, std::string& name)
 {
-    const std::string stem = folderOf(target) + ".~" + target.substr(target.rfind('/') + 1) + ".";
+    constexpr std::size_t longestName = NAME_MAX;
+    constexpr std::size_t added = 2 + 1 + 10; // ".~", "." and the number
+    const std::string stem =
+        folderOf(target) + ".~" + target.substr(target.rfind('/') + 1, longestName - added) + ".";
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = stem + std::to_string(random() % 1000000000u);
@@ -114,12 +118,16 @@ bool nameTemporary(const std::string& target, TemporaryFile& temporary)
     }, temporary.path);
 }
 
+// The old content is lost from the first byte written: the space the new content needs is
+// reserved first, so that a full disk leaves the file as it was.
 void writeInPlace(const std::string& target, const std::string& bytes)
 {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         throw AppError("Cannot create file " + target);
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const auto length = static_cast<off_t>(bytes.size());
+    const bool reserved = length == 0 || ::posix_fallocate(fd, 0, length) == 0;
+    const bool written = reserved && writeAll(fd, bytes) && ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written)
         throw AppError("Stream write error");
 }

@@ -1,4 +1,5 @@
 #include "tests/support/error_of.h"
+#include "tests/support/file_size_limit.h"
 #include "toolkit/file_io.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,38 @@ TEST_F(FileIoTest, AWritableFileInAClosedFolderIsWrittenInPlace)
         EXPECT_EQ(created, "Cannot create file " + path("shared/b.map"));
         EXPECT_EQ(filesIn("shared"), QStringList({"a.map"}));
     });
+}
+
+// Writing in place overwrites the old content; on a disk too full for the new content the
+// old one must stay whole.
+TEST_F(FileIoTest, AWriteInPlaceThatFindsNoRoomLeavesTheFileAsItWas)
+{
+    whereModeBitsBind(folder.path(), [&] {
+        ASSERT_TRUE(QDir(folder.path()).mkdir("shared"));
+        replaceFile(path("shared/a.map"), "the old content");
+        ::chmod(path("shared").c_str(), 0555);
+        std::string error;
+        {
+            const FileSizeLimit full(64);
+            error = errorOf([&] { replaceFile(path("shared/a.map"), std::string(4096, 'n')); });
+        }
+        ::chmod(path("shared").c_str(), 0755);
+        EXPECT_EQ(error, "Stream write error");
+        EXPECT_EQ(readWholeFile(path("shared/a.map")), "the old content");
+    });
+}
+
+// The temporary file of a save is named after the file saved: it must fit beside a name as
+// long as a file system allows.
+TEST_F(FileIoTest, ANameAsLongAsAllowedIsSavedAndReplaced)
+{
+    for (const std::size_t length : {244u, 255u}) {
+        const std::string file = folder.path().toStdString() + "/" + std::string(length - 4, 'n') + ".map";
+        EXPECT_EQ(errorOf([&] { replaceFile(file, "first"); }), "no error") << length;
+        EXPECT_EQ(errorOf([&] { replaceFile(file, "second"); }), "no error") << length;
+        EXPECT_EQ(readWholeFile(file), "second");
+    }
+    EXPECT_EQ(filesIn().size(), 2);
 }
 
 // The banner feed writes its files on a thread of its own while the user may save a map.

@@ -1,3 +1,4 @@
+#include "tests/support/file_size_limit.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 
@@ -10,10 +11,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -86,30 +83,6 @@ TEST_F(MapCommandsTest, TheSaveDialogOffersAnEmptyNameEveryTime)
     EXPECT_EQ(offered, "");
     EXPECT_TRUE(QFile::exists(folder.filePath("first.map")));
 }
-
-// Files may grow only to the given size while it lives, as on a disk that is full: a write
-// past it fails (rather than the kernel ending the program), and that holds for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old_), 0);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_ {};
-    void (*oldHandler_)(int);
-};
 
 TEST_F(MapCommandsTest, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheFlag)
 {
