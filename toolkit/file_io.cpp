@@ -136,13 +136,14 @@ void writeInPlace(const std::string& target, const std::string& bytes)
 
 std::string readWholeFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a pipe or a device would hold the open, or the read, forever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         throw AppError("Cannot open file " + path);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw AppError(S_ISDIR(info.st_mode) ? "Cannot open file " + path : "Stream read error");
+        throw AppError("Cannot open file " + path);
     }
     // Read straight into one buffer of the file's size: growing it step by step would cost a
     // fresh allocation each time, which for a large picture is slower than the read itself.

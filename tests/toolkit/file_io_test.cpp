@@ -135,10 +135,14 @@ TEST_F(FileIoTest, AProgramKilledWhileWritingLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(filesIn(), QStringList({"a.map"}));
 }
 
-TEST_F(FileIoTest, AMissingFileOrAFolderCannotBeOpened)
+TEST_F(FileIoTest, OnlyARegularFileCanBeOpened)
 {
     EXPECT_EQ(errorOf([&] { readWholeFile(path("none.map")); }), "Cannot open file " + path("none.map"));
     EXPECT_EQ(errorOf([&] { readWholeFile(folder.path().toStdString()); }), "Cannot open file " + folder.path().toStdString());
+    EXPECT_EQ(errorOf([] { readWholeFile("/dev/zero"); }), "Cannot open file /dev/zero");
+    // A pipe with no writer would hold the open forever.
+    ASSERT_EQ(::mkfifo(path("pipe.gif").c_str(), 0600), 0);
+    EXPECT_EQ(errorOf([&] { readWholeFile(path("pipe.gif")); }), "Cannot open file " + path("pipe.gif"));
 }
 
 class NewFileMode : public FileIoTest, public testing::WithParamInterface<mode_t> {};

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +90,18 @@ TEST_F(ImageLoadingTest, AnAnimatedGifGivesItsFirstFrameAtItsOwnSize)
     ASSERT_TRUE(probe().imageCopy().has_value());
     EXPECT_EQ(probe().imageCopy()->size(), QSize(3, 2));
     EXPECT_EQ(probe().imageCopy()->pixel(0, 0), qRgb(255, 0, 0));
+}
+
+// A pipe named like a picture has no writer: opening it to read would wait forever.
+TEST_F(ImageLoadingTest, APipeNamedLikeAPictureIsNoPictureAndHoldsNothingUp)
+{
+    const QString pipe = folder.filePath("x.gif");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    loadImage(pipe);
+    EXPECT_EQ(probe().imageName(), "x");
+    ASSERT_TRUE(probe().imageCopy().has_value());
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(17, 17));
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }
 
 TEST_F(ImageLoadingTest, AFailedFirstLoadGivesAWhiteBitmapOfSeventeenPixels)
