@@ -51,10 +51,10 @@ void thbanner::Execute() const noexcept
             std::string picture = httpGet(fields.downloadUrl, limits);
             if (stopped())
                 return;
-            replaceFile(folder + fields.fileName, picture);
+            replaceFile(folder + fields.fileName, picture, Links::Replace);
         }
         if (!stopped())
-            replaceFile(folder + bannerListFileName, writeLinesCrLf(list));
+            replaceFile(folder + bannerListFileName, writeLinesCrLf(list), Links::Replace);
     } catch (...) {
         // Nothing is reported: the next run tries again.
     }

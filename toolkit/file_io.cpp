@@ -168,11 +168,12 @@ std::string readWholeFile(const std::string& path)
     return bytes;
 }
 
-void replaceFile(const std::string& path, const std::string& bytes)
+void replaceFile(const std::string& path, const std::string& bytes, Links links)
 {
-    const std::string target = fileBehindLinks(path);
+    const std::string target = links == Links::Follow ? fileBehindLinks(path) : path;
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    // A link left at the target is replaced as a name, never written through.
+    const bool exists = ::lstat(target.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode);
     // A folder, or a file the user protected against writing, is never replaced.
     if (exists && (S_ISDIR(existing.st_mode) || ::access(target.c_str(), W_OK) != 0))
         throw AppError("Cannot create file " + path);

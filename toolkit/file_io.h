@@ -7,9 +7,14 @@
 // Fails with "Cannot open file <path>" or "Stream read error".
 std::string readWholeFile(const std::string& path);
 
+// What a save does with a link at the path: the user's saves follow it, so that its target is
+// the file written and the link stays a link; the program's own files replace the link
+// itself, so that a link planted among them cannot make the program write anywhere else.
+enum class Links { Follow, Replace };
+
 // Writes the bytes to a temporary file in the same folder and renames it over the path, so
 // that the old file stays whole when anything fails and a reader never sees half a file.
-// A link is followed and stays a link; a replaced file keeps its permissions; a file that
-// may not be written is refused; a file that may be written in a folder that may not is
-// written in place. Fails with "Cannot create file <path>" or "Stream write error".
-void replaceFile(const std::string& path, const std::string& bytes);
+// A replaced file keeps its permissions; a file that may not be written is refused; a file
+// that may be written in a folder that may not is written in place.
+// Fails with "Cannot create file <path>" or "Stream write error".
+void replaceFile(const std::string& path, const std::string& bytes, Links links = Links::Follow);

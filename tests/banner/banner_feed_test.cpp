@@ -11,6 +11,8 @@
 #include <chrono>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -94,6 +96,27 @@ TEST_F(BannerFeedTest, FetchesEachMissingPictureOnceInListOrder)
     EXPECT_EQ(read("a.gif"), "old a");
     EXPECT_EQ(read("b.gif"), "new b.gif");
     EXPECT_EQ(read("c.gif"), "new c.gif");
+    EXPECT_EQ(read("bancfg.dat"), list);
+}
+
+// A link planted in the folder under a banner's name, or the list's, points the feed's writes
+// elsewhere: the feed replaces the link itself and never writes through it.
+TEST_F(BannerFeedTest, ALinkInTheFolderIsReplacedAndNeverWrittenThrough)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
+    const std::string elsewhere = dir.path().toStdString() + "/elsewhere/";
+    ASSERT_EQ(::symlink("../elsewhere/s.gif", (folder() + "s.gif").c_str()), 0);
+    ASSERT_EQ(::symlink("../elsewhere/list.dat", (folder() + "bancfg.dat").c_str()), 0);
+    const std::string list = "s.gif;" + url("/pics/s.gif") + ";d\r\n";
+    serveList(list);
+    servePicture("s.gif", "GIF89a s");
+
+    run();
+
+    EXPECT_EQ(QDir(QString::fromStdString(elsewhere)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_FALSE(QFileInfo(QString::fromStdString(folder() + "s.gif")).isSymLink());
+    EXPECT_EQ(read("s.gif"), "GIF89a s");
+    EXPECT_FALSE(QFileInfo(QString::fromStdString(folder() + "bancfg.dat")).isSymLink());
     EXPECT_EQ(read("bancfg.dat"), list);
 }
 
