@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* shownBytesProperty = "shownBytes";
-constexpr const char* shownTextProperty = "shownText";
+constexpr const char* followsEditsProperty = "followsEdits";
 
 class SingleLineValidator : public QValidator {
 public:
@@ -30,6 +30,22 @@ public:
     }
 };
 
+// Each change of the text is one edit of the bytes held for it, so that every character the
+// user never touched keeps its bytes, however many edits there were around it.
+void followEdits(QLineEdit* field)
+{
+    if (field->property(followsEditsProperty).toBool())
+        return;
+    field->setProperty(followsEditsProperty, true);
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
+        const QVariant held = field->property(shownBytesProperty);
+        if (!held.isValid())
+            return;
+        const std::string bytes = held.toByteArray().toStdString();
+        field->setProperty(shownBytesProperty, QByteArray::fromStdString(editedBytes(bytes, showText(bytes), text)));
+    });
+}
+
 } // namespace
 
 void makeSingleLineField(QLineEdit* field)
@@ -40,15 +56,16 @@ void makeSingleLineField(QLineEdit* field)
 
 void showBytes(QLineEdit* field, std::string_view bytes)
 {
-    field->setText(displayText(bytes));
+    followEdits(field);
     field->setProperty(shownBytesProperty, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    field->setProperty(shownTextProperty, field->text());
+    field->setText(displayText(bytes));
 }
 
 std::string bytesIn(const QLineEdit* field)
 {
-    const QVariant shown = field->property(shownTextProperty);
-    if (shown.isValid() && shown.toString() == field->text())
-        return field->property(shownBytesProperty).toByteArray().toStdString();
-    return utf8BytesOf(field->text());
+    const QVariant shown = field->property(shownBytesProperty);
+    if (!shown.isValid())
+        return utf8BytesOf(field->text());
+    const std::string bytes = shown.toByteArray().toStdString();
+    return editedBytes(bytes, showText(bytes), field->text());
 }

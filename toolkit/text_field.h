@@ -9,8 +9,8 @@ class QLineEdit;
 // dropped as they are typed or pasted (a pasted break would split the text it ends up in).
 void makeSingleLineField(QLineEdit* field);
 
-// Shows bytes in a field as UTF-8. While the field still shows them, bytesIn gives back
-// exactly those bytes, also where they are no UTF-8; once the user changed the text, it gives
-// back what the field shows, as UTF-8.
+// Shows bytes in a field as displayText shows them. bytesIn gives back what the field holds:
+// the start and end of the text that the user left alone with the bytes they came from, also
+// where they are no UTF-8, and what the user typed between them as UTF-8.
 void showBytes(QLineEdit* field, std::string_view bytes);
 std::string bytesIn(const QLineEdit* field);

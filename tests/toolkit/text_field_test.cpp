@@ -63,7 +63,7 @@ TEST(ShownBytes, AnUnchangedFieldGivesBackExactlyItsBytes)
 {
     QLineEdit field;
     showBytes(&field, foreignBytes);
-    EXPECT_EQ(field.text(), QString::fromUtf8("caf\uFFFD \uFFFD ok"));
+    EXPECT_EQ(field.text(), QString::fromUtf16(u"caf\u00E9 \u20AC ok"));
     EXPECT_EQ(bytesIn(&field), foreignBytes);
 
     // Typed away and typed back, the text is the shown one again.
@@ -73,13 +73,17 @@ TEST(ShownBytes, AnUnchangedFieldGivesBackExactlyItsBytes)
     EXPECT_EQ(bytesIn(&field), foreignBytes);
 }
 
-TEST(ShownBytes, AChangedFieldGivesItsTextAsUtf8)
+TEST(ShownBytes, AChangedFieldKeepsTheBytesOfWhatWasNotTypedOver)
 {
     QLineEdit field;
     showBytes(&field, foreignBytes);
     QTest::keyClick(&field, Qt::Key_End);
     QTest::keyClicks(&field, "!");
-    EXPECT_EQ(bytesIn(&field), "caf\xEF\xBF\xBD \xEF\xBF\xBD ok!");
+    EXPECT_EQ(bytesIn(&field), "caf\xE9 \x80 ok!");
+    QTest::keyClick(&field, Qt::Key_Home);
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QTest::keyClicks(&field, QString::fromUtf16(u"\u00C7"));
+    EXPECT_EQ(bytesIn(&field), "\xC3\x87" "af\xE9 \x80 ok!");
 
     showBytes(&field, "new\xE9");
     EXPECT_EQ(bytesIn(&field), "new\xE9");

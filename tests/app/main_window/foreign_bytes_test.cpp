@@ -1,11 +1,17 @@
 #include "editor/area_properties_dialog.h"
+#include "output/html_code_dialog.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/display_text.h"
 #include "toolkit/file_io.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +84,94 @@ TEST_F(ForeignBytesTest, EditOfTheNameKeepsTheBytesOfTheFieldsNotChanged)
     EXPECT_EQ(probe().entries(), std::vector<std::string>{"RECT tea"});
     EXPECT_EQ(probe().lines(), std::vector<std::string>{foreignLine("10,10,30,30")});
 }
+
+// An edit in a field: the keys pressed in it, and the field's bytes before and after.
+struct FieldEdit {
+    const char* name;
+    bool url; // the URL field, else the name
+    std::string_view before;
+    std::function<void(QLineEdit*)> keys;
+    std::string_view after;
+};
+
+class FieldEdits : public ForeignBytesTest, public testing::WithParamInterface<FieldEdit> {
+protected:
+    static std::string record(std::string_view name, std::string_view url)
+    {
+        return "RECT " + std::string(name) + ";!;<area shape=\"rect\" coords=\"10,20,25,40\" href=\"" + std::string(url)
+            + "\" target=\"t\xE9\">\r\n";
+    }
+};
+
+// What the user did not touch keeps its bytes, whatever they are; what the user typed is
+// UTF-8. The lists, the saved map and the HTML dialog's Save and Copy agree.
+TEST_P(FieldEdits, KeepTheBytesOfWhatTheUserDidNotTouch)
+{
+    const FieldEdit& c = GetParam();
+    const std::string_view name = c.url ? "n" : c.before;
+    const std::string_view url = c.url ? c.before : "http://h/caf\xE9.html";
+    openMap(writeBytes("edited.map", QByteArray::fromStdString(record(name, url))));
+    editFirstShape([&](Tfprop& prop) {
+        QLineEdit* field = c.url ? prop.URL : prop.nam;
+        field->setFocus();
+        c.keys(field);
+    });
+    const std::string saved = record(c.url ? name : c.after, c.url ? c.after : url);
+    EXPECT_EQ(savedMap(), saved);
+    const std::string entry = saved.substr(0, saved.find(";!;"));
+    const std::string line = saved.substr(saved.find(";!;") + 3, saved.size() - saved.find(";!;") - 5);
+    EXPECT_EQ(form->obj->item(0)->text(), displayText(entry));
+    EXPECT_EQ(form->cod->toPlainText(), displayText(line));
+
+    const QString html = folder.filePath("code.txt");
+    QString copied;
+    Tfhtml* dialog = windows->fhtml.get();
+    answerNextModal(
+        [&](QWidget*) {
+            answerNextFileDialog([html](QFileDialog* save) { chooseFile(save, html); });
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(dialog->BitBtn3, Qt::LeftButton);
+            copied = QApplication::clipboard()->text();
+            QTest::mouseClick(dialog->BitBtn2, Qt::LeftButton);
+        },
+        [dialog](QWidget* modal) { return modal == dialog; });
+    clickButton(form->SpeedButton4);
+    EXPECT_NE(fileBytes(html).toStdString().find("\r\n" + line + "\r\n"), std::string::npos);
+    EXPECT_TRUE(copied.contains(displayText(line)));
+    EXPECT_FALSE(copied.contains(QChar(0xFFFD)));
+}
+
+const auto typeAtEnd = [](QLineEdit* field) {
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, "Z");
+};
+const auto insertAfterTwo = [](QLineEdit* field) {
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClick(field, Qt::Key_Right);
+    QTest::keyClicks(field, QString::fromUtf16(u"\u00C8"));
+};
+const auto deleteTheLast = [](QLineEdit* field) {
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+};
+const auto replaceAll = [](QLineEdit* field) {
+    field->selectAll();
+    QTest::keyClicks(field, "tea");
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, FieldEdits,
+    testing::Values(FieldEdit{"AppendToAName", false, "caf\xE9", typeAtEnd, "caf\xE9Z"},
+                    FieldEdit{"InsertInAName", false, "caf\xE9", insertAfterTwo, "ca\xC3\x88" "f\xE9"},
+                    FieldEdit{"DeleteFromAName", false, "a\x80z\x80", deleteTheLast, "a\x80z"},
+                    FieldEdit{"ReplaceAName", false, "caf\xE9", replaceAll, "tea"},
+                    FieldEdit{"AppendToAMixedUrl", true, "http://h/\xC3\xA9t\xE9", typeAtEnd,
+                              "http://h/\xC3\xA9t\xE9Z"},
+                    FieldEdit{"InsertInAnUrlOfALoneByte", true, "\x80x", insertAfterTwo, "\x80x\xC3\x88"},
+                    FieldEdit{"DeleteFromAMixedUrl", true, "\xC3\xA9\xE9", deleteTheLast, "\xC3\xA9"},
+                    FieldEdit{"ReplaceAnUrl", true, "caf\xE9", replaceAll, "tea"}),
+    [](const testing::TestParamInfo<FieldEdit>& info) { return info.param.name; });
 
 TEST_F(ForeignBytesTest, AMovedShapeIsSavedWithTheSameBytes)
 {
