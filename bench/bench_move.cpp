@@ -82,8 +82,9 @@ void BM_CircleDrag(benchmark::State& state)
 BENCHMARK(BM_CircleDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
 
 // Undo and Redo of a whole move drag of one of 200 shapes on the 4000 x 3000 picture, each up to
-// the repainted display; the counter median_ms is the median over the steps. A step redraws the
-// picture once, so it should cost no more than one full redraw.
+// the repainted display; the counter median_ms is the median over the steps, redraw_ms the
+// median of a whole redraw of the same picture for comparison. A step redraws the picture once,
+// so it should cost no more than one whole redraw.
 void BM_UndoMove(benchmark::State& state)
 {
     BenchProgram program;
@@ -108,6 +109,14 @@ void BM_UndoMove(benchmark::State& state)
         milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["median_ms"] = medianOf(milliseconds);
+    std::vector<double> redraws;
+    for (int k = 0; k < 21; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        form.RedrawAreas(0, 0);
+        form.pic->repaint();
+        redraws.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["redraw_ms"] = medianOf(redraws);
 }
 BENCHMARK(BM_UndoMove)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
 
