@@ -3,13 +3,17 @@
 #include "app/main_window/editor_state.h"
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
+#include "editor/pictures/isolated_decode.h"
 #include "editor/pictures/picture_bitmap.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
+#include "toolkit/progress_wait.h"
 #include "toolkit/text_rules.h"
 
 #include <QFileDialog>
 #include <QToolButton>
+
+#include <exception>
 
 void TForm1::btloadClick()
 {
@@ -20,6 +24,25 @@ void TForm1::btloadClick()
 
 void TForm1::loadImageFile(const std::string& path)
 {
+    // Only the reading is guarded: a file that cannot be read leaves the previous picture,
+    // and imageCopy already holds it as a redraw of it would. A picture there is no memory
+    // for is said, so that the user knows why nothing changed. A reading that takes long can
+    // be cancelled, and then nothing changes at all; so it comes first.
+    std::unique_ptr<Picture> picture;
+    std::exception_ptr noMemory;
+    {
+        ProgressWait wait(this, "Loading the picture...");
+        const DecodeWaiting waiting([&wait] { return wait.keepWaiting(); });
+        try {
+            picture = pix->load(path);
+        } catch (const DecodeCancelled&) {
+            return;
+        } catch (const PictureMemoryError&) {
+            noMemory = std::current_exception();
+        } catch (const std::exception&) {
+        }
+    }
+
     d->imageFileName = fileNameOf(path);
     d->imageName = withoutExtension(d->imageFileName);
 
@@ -29,17 +52,8 @@ void TForm1::loadImageFile(const std::string& path)
     pic->setAutoSize(true);
     d->tool = Tool::None;
     showTool();
-
-    // Only the reading is guarded: a file that cannot be read leaves the previous picture,
-    // and imageCopy already holds it as a redraw of it would. A picture there is no memory
-    // for is said, so that the user knows why nothing changed.
-    std::unique_ptr<Picture> picture;
-    try {
-        picture = pix->load(path);
-    } catch (const PictureMemoryError&) {
-        throw;
-    } catch (const std::exception&) {
-    }
+    if (noMemory)
+        std::rethrow_exception(noMemory);
 
     // The picture sets every pixel it covers, so its bitmap needs no white fill first.
     if (picture || !d->imageCopy) {

@@ -2,6 +2,7 @@
 
 #include "toolkit/app_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+thread_local const DecodeWaiting* currentWaiting = nullptr;
+
+// How long the editor waits at a time before it asks whether to go on.
+constexpr std::chrono::milliseconds waitingSlice{40};
 
 // The first byte the child writes tells how the decode ended.
 constexpr char succeeded = '+';
@@ -62,25 +68,33 @@ void writeAll(int fd, const std::string& bytes)
     ::_exit(0);
 }
 
-// Reads until the child closes its end, or gives up at the deadline. False on time-out.
-bool readUntilClosed(int in, std::string& into, Clock::time_point deadline)
+enum class Reading { Finished, TimedOut, Cancelled };
+
+// Reads until the child closes its end, or gives up at the deadline, or when the one waiting
+// no longer wants to.
+Reading readUntilClosed(int in, std::string& into, Clock::time_point deadline,
+                        const std::function<bool()>* keepWaiting)
 {
     char buffer[65536];
     for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            return false;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return Reading::TimedOut;
         pollfd entry{in, POLLIN, 0};
-        const int ready = ::poll(&entry, 1, static_cast<int>(left));
+        const auto slice = keepWaiting ? std::min(left, waitingSlice) : left;
+        const int ready = ::poll(&entry, 1, static_cast<int>(slice.count()));
         if (ready < 0 && errno != EINTR)
-            return false;
-        if (ready <= 0)
+            return Reading::TimedOut;
+        if (ready <= 0) {
+            if (keepWaiting && !(*keepWaiting)())
+                return Reading::Cancelled;
             continue;
+        }
         const ssize_t received = ::read(in, buffer, sizeof buffer);
         if (received < 0 && errno == EINTR)
             continue;
         if (received <= 0)
-            return received == 0;
+            return received == 0 ? Reading::Finished : Reading::TimedOut;
         into.append(buffer, static_cast<std::size_t>(received));
     }
 }
@@ -115,14 +129,29 @@ std::string decodeIsolated(const std::function<std::string()>& decode, const Iso
     }
 
     std::string output;
-    const bool finished = readUntilClosed(channel[0], output, deadline);
+    const Reading reading = readUntilClosed(channel[0], output, deadline,
+                                            currentWaiting ? &currentWaiting->keepWaiting_ : nullptr);
     ::close(channel[0]);
+    const bool finished = reading == Reading::Finished;
     if (!finished)
         ::kill(child, SIGKILL);
     const int status = waitForExit(child);
+    if (reading == Reading::Cancelled)
+        throw DecodeCancelled();
     if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
         throw AppError(failure);
     if (output.front() == refused)
         throw AppError(output.substr(1));
     return output.substr(1);
+}
+
+DecodeWaiting::DecodeWaiting(std::function<bool()> keepWaiting)
+    : keepWaiting_(std::move(keepWaiting)), outer_(currentWaiting)
+{
+    currentWaiting = this;
+}
+
+DecodeWaiting::~DecodeWaiting()
+{
+    currentWaiting = outer_;
 }

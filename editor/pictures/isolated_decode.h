@@ -3,14 +3,15 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 // A library that can crash or loop on a hostile file decodes it in a child process of its own,
 // so that its fault costs the load and never the editor with the user's unsaved shapes.
 //
-// The child is forked and runs only the decode, which must not touch Qt or any other state a
-// thread of the editor may hold at the fork: plain C libraries, malloc and the child's own
-// memory. A helper program would be cleaner after fork in a program with threads, but it would
+// The child is forked and runs only the decode, which must not touch any state another thread
+// of the editor may hold at the fork: plain C libraries, malloc, the child's own memory, and
+// Qt's painting into an image, which only the user interface's thread, the one that forks, uses. A helper program would be cleaner after fork in a program with threads, but it would
 // have to be found and shipped beside every program that loads pictures, tests included; the
 // file's bytes are already in the child's memory.
 
@@ -39,5 +40,29 @@ struct IsolationLimits {
 
 // Runs decode in the child and returns what it returned. An AppError it throws comes back with
 // its message; a crash, a kill for time or memory, or any other exception fails with failure.
+// While a DecodeWaiting is in place on this thread, it is asked again and again whether to go
+// on waiting; when it says no, the child is stopped and DecodeCancelled thrown.
 std::string decodeIsolated(const std::function<std::string()>& decode, const IsolationLimits& limits,
                            const std::string& failure);
+
+// The user gave up waiting for a decode: nothing was read.
+class DecodeCancelled : public std::runtime_error {
+public:
+    DecodeCancelled() : std::runtime_error("The picture was not loaded") {}
+};
+
+// For its lifetime, the decodes this thread waits for ask keepWaiting, a few times a second,
+// whether to go on: the caller may keep its window painting meanwhile, and offer a Cancel.
+class DecodeWaiting {
+public:
+    explicit DecodeWaiting(std::function<bool()> keepWaiting);
+    ~DecodeWaiting();
+    DecodeWaiting(const DecodeWaiting&) = delete;
+    DecodeWaiting& operator=(const DecodeWaiting&) = delete;
+
+private:
+    std::function<bool()> keepWaiting_;
+    const DecodeWaiting* outer_;
+    friend std::string decodeIsolated(const std::function<std::string()>&, const IsolationLimits&,
+                                      const std::string&);
+};

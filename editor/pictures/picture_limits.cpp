@@ -2,8 +2,6 @@
 
 #include "toolkit/app_error.h"
 
-#include <algorithm>
-
 void requireSaneSize(qint64 width, qint64 height, qint64 largestArea)
 {
     if (width <= 0 || height <= 0)
@@ -12,8 +10,3 @@ void requireSaneSize(qint64 width, qint64 height, qint64 largestArea)
         throw AppError("The picture is too large");
 }
 
-IsolationLimits metafileDecodeLimits(std::size_t fileSize)
-{
-    const auto extra = std::min<std::size_t>(fileSize / 100, 9000);
-    return {std::chrono::milliseconds(1000 + extra), std::size_t(1) << 30};
-}

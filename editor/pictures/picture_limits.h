@@ -16,9 +16,10 @@ inline constexpr qint64 largestPictureArea = qint64(1) << 28;
 // screen, is more than any drawing an image map is made on and is drawn in a fraction of that.
 inline constexpr qint64 largestMetafileArea = qint64(1) << 23;
 
-// A metafile's decoder gets a second, and more for a longer file, each of whose records may
-// fill the whole page; and a gigabyte, room for the page and the library's own memory.
-IsolationLimits metafileDecodeLimits(std::size_t fileSize);
+// A metafile is read and drawn within two seconds, whatever its length: a longer file may only
+// mean more records that each fill the whole page. A gigabyte is room for the page and the
+// libraries' own memory.
+inline constexpr IsolationLimits metafileDecodeLimits{std::chrono::milliseconds(2000), std::size_t(1) << 30};
 
 // Fails unless both sides are positive and their area is within largestArea.
 void requireSaneSize(qint64 width, qint64 height, qint64 largestArea = largestPictureArea);

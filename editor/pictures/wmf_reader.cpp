@@ -74,7 +74,7 @@ std::string playPage(std::string& bytes)
 QImage readWmf(std::string& bytes)
 {
     const std::string page = decodeIsolated([&bytes] { return playPage(bytes); },
-                                            metafileDecodeLimits(bytes.size()), "Unreadable WMF file");
+                                            metafileDecodeLimits, "Unreadable WMF file");
     PageSize size{};
     if (page.size() < sizeof size)
         throw AppError("Unreadable WMF file");

@@ -1,13 +1,20 @@
 #include "editor/picture_control.h"
+#include "editor/pictures/isolated_decode.h"
+#include "tests/editor/pictures/metafile_writer.h"
 #include "tests/support/gif_writer.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
+
+#include <chrono>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -90,6 +97,31 @@ TEST_F(ImageLoadingTest, AnAnimatedGifGivesItsFirstFrameAtItsOwnSize)
     ASSERT_TRUE(probe().imageCopy().has_value());
     EXPECT_EQ(probe().imageCopy()->size(), QSize(3, 2));
     EXPECT_EQ(probe().imageCopy()->pixel(0, 0), qRgb(255, 0, 0));
+}
+
+// A picture that takes long to read shows a box after half a second, and the window goes on
+// painting; its Cancel leaves everything as it was before the load.
+TEST_F(ImageLoadingTest, CancelWhileASlowPictureIsReadChangesNothing)
+{
+    loadImage(writePicture("first.bmp", filled(12, 10, qRgb(9, 9, 9)), "BMP"));
+    clickButton(form->btzoom);
+    const QString slow = writeBytes("slow.wmf", QByteArray::fromStdString(makeSlowWmf(64000)));
+    QString told;
+    answerNextModal(
+        [&told](QWidget* box) {
+            told = box->findChild<QLabel*>()->text();
+            box->findChild<QPushButton*>()->click();
+        },
+        [](QWidget* modal) { return modal->objectName() == "progressBox"; });
+    const auto start = std::chrono::steady_clock::now();
+    loadImage(slow);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500) * sanitizerSlowdown);
+    EXPECT_EQ(told, "Loading the picture...");
+    EXPECT_EQ(probe().imageName(), "first");
+    EXPECT_TRUE(form->btzoom->isChecked());
+    EXPECT_EQ(probe().imageCopy()->size(), QSize(12, 10));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }
 
 // A pipe named like a picture has no writer: opening it to read would wait forever.

@@ -42,9 +42,8 @@ Bytes wmfRecord(std::uint16_t function, std::initializer_list<std::uint16_t> par
     return record.text(tail);
 }
 
-} // namespace
 
-std::string makeWmf(bool withText)
+std::string wmfOf(bool withText, std::uint16_t unitsPerInch, int fullPageRectangles)
 {
     // Logical units: 1440 to the inch, the picture is 1440 x 720. libwmf fits what is drawn to
     // the picture, so a white rectangle covers all of it.
@@ -71,6 +70,8 @@ std::string makeWmf(bool withText)
         // TEXTOUT: length, the text padded to whole words, y, x
         records.push_back(wmfRecord(0x0521, {1}, Bytes().text(std::string("W\0", 2)).u16(100).u16(800).str()));
     }
+    for (int k = 0; k < fullPageRectangles; ++k)
+        records.push_back(wmfRecord(0x041B, {720, 1440, 0, 0}));
     records.push_back(wmfRecord(0x0000, {})); // EOF
 
     Bytes body;
@@ -80,7 +81,7 @@ std::string makeWmf(bool withText)
         largest = std::max(largest, record.size() / 2);
     }
     Bytes placeable;
-    placeable.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(1440).u16(720).u16(1440).u32(0);
+    placeable.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(1440).u16(720).u16(unitsPerInch).u32(0);
     std::uint16_t checksum = 0;
     for (std::size_t i = 0; i < placeable.size(); i += 2)
         checksum ^= static_cast<std::uint16_t>(static_cast<unsigned char>(placeable.str()[i])
@@ -92,21 +93,45 @@ std::string makeWmf(bool withText)
     return placeable.str() + header.str() + body.str();
 }
 
-std::string makeEmf()
+std::string emfOf(std::uint32_t scale, int fullPageRectangles)
 {
     Bytes records;
     records.u32(39).u32(24).u32(1).u32(0).u32(red).u32(0)  // CREATEBRUSHINDIRECT 1: solid red
         .u32(37).u32(12).u32(1)                           // SELECTOBJECT 1
         .u32(37).u32(12).u32(0x80000008)                  // SELECTOBJECT the stock null pen
-        .u32(43).u32(24).u32(0).u32(0).u32(48).u32(48)    // RECTANGLE left, top, right, bottom
-        .u32(14).u32(20).u32(0).u32(16).u32(20);          // EOF
+        .u32(43).u32(24).u32(0).u32(0).u32(48 * scale).u32(48 * scale); // RECTANGLE left, top, right, bottom
+    for (int k = 0; k < fullPageRectangles; ++k)
+        records.u32(43).u32(24).u32(0).u32(0).u32(96 * scale).u32(48 * scale);
+    records.u32(14).u32(20).u32(0).u32(16).u32(20);       // EOF
     const std::uint32_t total = static_cast<std::uint32_t>(88 + records.size());
     Bytes header;
     header.u32(1).u32(88)
-        .u32(0).u32(0).u32(95).u32(47)        // bounds in pixels, inclusive
-        .u32(0).u32(0).u32(2540).u32(1270)    // frame in hundredths of a millimetre
+        .u32(0).u32(0).u32(96 * scale - 1).u32(48 * scale - 1) // bounds in pixels, inclusive
+        .u32(0).u32(0).u32(2540 * scale).u32(1270 * scale)     // frame in hundredths of a millimetre
         .u32(0x464D4520).u32(0x00010000).u32(total).u32(6)
         .u16(2).u16(0).u32(0).u32(0).u32(0)
         .u32(1920).u32(1080).u32(508).u32(286); // a 96 dpi device: pixels, then millimetres
     return header.str() + records.str();
+}
+
+} // namespace
+
+std::string makeWmf(bool withText)
+{
+    return wmfOf(withText, 1440, 0);
+}
+
+std::string makeEmf()
+{
+    return emfOf(1, 0);
+}
+
+std::string makeSlowWmf(int fullPageRectangles)
+{
+    return wmfOf(false, 48, fullPageRectangles);
+}
+
+std::string makeSlowEmf(int fullPageRectangles)
+{
+    return emfOf(30, fullPageRectangles);
 }

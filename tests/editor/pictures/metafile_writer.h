@@ -10,3 +10,8 @@
 std::string makeWmf(bool withText);
 
 std::string makeEmf();
+
+// Metafiles 30 times as large, 2880 x 1440 pixels, whose red square is followed by the given
+// number of rectangles that each fill the whole page: seconds of drawing in a few bytes each.
+std::string makeSlowWmf(int fullPageRectangles);
+std::string makeSlowEmf(int fullPageRectangles);
