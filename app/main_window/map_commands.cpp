@@ -64,10 +64,12 @@ void TForm1::FormCloseQuery(bool& CanClose)
     case ConfirmBox::Yes:
         // The user asked to save: without a file chosen the shapes would be lost, so the
         // window stays.
-        if (const QString path = askMapFileToSave(); !path.isEmpty())
+        if (const QString path = askMapFileToSave(); !path.isEmpty()) {
             writeRecordsTo(path);
-        else
+            d->map.markSaved();
+        } else {
             CanClose = false;
+        }
         break;
     case ConfirmBox::No:
         break;

@@ -2,6 +2,7 @@
 #include "tests/support/program_fixture.h"
 
 #include <QDir>
+#include <QFileDialog>
 
 namespace {
 
@@ -47,6 +48,17 @@ TEST_F(SessionEndTest, WithLeaveToAskTheCloseQueryDecides)
         EXPECT_TRUE(form->isVisible());
     }
     EXPECT_EQ(mapFiles(), QStringList({"work.map"}));
+}
+
+// Saved when the session ends, the shapes are saved: should the program stay, it has nothing
+// more to ask.
+TEST_F(SessionEndTest, ShapesSavedAtTheEndOfTheSessionAreSaved)
+{
+    answerConfirm("yes");
+    answerNextFileDialog([this](QFileDialog* dialog) { chooseFile(dialog, folder.filePath("at-end.map")); });
+    EXPECT_TRUE(form->commitSessionData(true));
+    EXPECT_EQ(mapFiles(), QStringList({"at-end.map", "work.map"}));
+    EXPECT_FALSE(probe().unsavedChanges());
 }
 
 } // namespace
