@@ -60,8 +60,8 @@ void RemoveShapeEdit::undo()
     shapes_.insert(index_, entry_, line_);
 }
 
-AppendShapesEdit::AppendShapesEdit(ShapePair& shapes, const QString& text, std::vector<std::string> entries,
-                                   std::vector<std::string> lines)
+ShapeListsEdit::ShapeListsEdit(ShapePair& shapes, const QString& text, std::vector<std::string> entries,
+                               std::vector<std::string> lines)
     : QUndoCommand(text), shapes_(shapes), entries_(std::move(entries)), lines_(std::move(lines))
 {
 }
@@ -74,12 +74,6 @@ void AppendShapesEdit::redo()
 void AppendShapesEdit::undo()
 {
     shapes_.removeLast(static_cast<int>(entries_.size()));
-}
-
-ReplaceAllShapesEdit::ReplaceAllShapesEdit(ShapePair& shapes, const QString& text, std::vector<std::string> entries,
-                                           std::vector<std::string> lines)
-    : QUndoCommand(text), shapes_(shapes), entries_(std::move(entries)), lines_(std::move(lines))
-{
 }
 
 void ReplaceAllShapesEdit::redo()

@@ -51,28 +51,29 @@ private:
     std::string line_;
 };
 
-class AppendShapesEdit : public QUndoCommand {
+// A step that holds whole lists of pairs: those it puts in, or those it took out.
+class ShapeListsEdit : public QUndoCommand {
 public:
-    AppendShapesEdit(ShapePair& shapes, const QString& text, std::vector<std::string> entries,
-                     std::vector<std::string> lines);
-    void redo() override;
-    void undo() override;
+    ShapeListsEdit(ShapePair& shapes, const QString& text, std::vector<std::string> entries,
+                   std::vector<std::string> lines);
 
-private:
+protected:
     ShapePair& shapes_;
     std::vector<std::string> entries_;
     std::vector<std::string> lines_;
 };
 
-class ReplaceAllShapesEdit : public QUndoCommand {
+class AppendShapesEdit : public ShapeListsEdit {
 public:
-    ReplaceAllShapesEdit(ShapePair& shapes, const QString& text, std::vector<std::string> entries,
-                         std::vector<std::string> lines);
+    using ShapeListsEdit::ShapeListsEdit;
     void redo() override;
     void undo() override;
+};
 
-private:
-    ShapePair& shapes_;
-    std::vector<std::string> entries_;
-    std::vector<std::string> lines_;
+// All pairs change places with those held: redo puts the new ones in, undo the old ones back.
+class ReplaceAllShapesEdit : public ShapeListsEdit {
+public:
+    using ShapeListsEdit::ShapeListsEdit;
+    void redo() override;
+    void undo() override;
 };
