@@ -37,10 +37,7 @@ void ReplaceShapeEdit::swap()
 {
     std::string entry = shapes_.entry(index_);
     std::string line = shapes_.line(index_);
-    if (entry == entry_)
-        shapes_.replaceLine(index_, std::move(line_));
-    else
-        shapes_.replace(index_, std::move(entry_), std::move(line_));
+    shapes_.replace(index_, std::move(entry_), std::move(line_));
     entry_ = std::move(entry);
     line_ = std::move(line);
 }

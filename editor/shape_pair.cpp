@@ -45,13 +45,6 @@ void ShapePair::replace(int index, std::string entry, std::string line)
     notify(Change::Replaced, index);
 }
 
-void ShapePair::replaceLine(int index, std::string line)
-{
-    checkIndex(index);
-    lines_[static_cast<std::size_t>(index)] = std::move(line);
-    notify(Change::Replaced, index);
-}
-
 void ShapePair::remove(int index)
 {
     checkIndex(index);

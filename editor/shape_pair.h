@@ -6,8 +6,7 @@
 #include <vector>
 
 // The shapes of the map: the shape list (one entry per shape) and the code lines (one area
-// line per shape) side by side. Every operation keeps entry i and line i together; the move
-// alone changes a line without its entry.
+// line per shape) side by side. Every operation keeps entry i and line i together.
 class ShapePair {
 public:
     enum class Change { Reset, Appended, Inserted, Replaced, Removed };
@@ -28,7 +27,6 @@ public:
     // Puts the pair in at the index; the pairs from there on move down by one.
     void insert(int index, std::string entry, std::string line);
     void replace(int index, std::string entry, std::string line);
-    void replaceLine(int index, std::string line);
     void remove(int index);
     void clear();
     // Puts the given pairs in place of all the pairs, and those into the arguments.

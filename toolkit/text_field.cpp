@@ -63,9 +63,10 @@ void showBytes(QLineEdit* field, std::string_view bytes)
 
 std::string bytesIn(const QLineEdit* field)
 {
-    const QVariant shown = field->property(shownBytesProperty);
-    if (!shown.isValid())
+    const QVariant held = field->property(shownBytesProperty);
+    if (!held.isValid())
         return utf8BytesOf(field->text());
-    const std::string bytes = shown.toByteArray().toStdString();
+    // A handler of the same change of the text may ask before the held bytes follow it.
+    const std::string bytes = held.toByteArray().toStdString();
     return editedBytes(bytes, showText(bytes), field->text());
 }

@@ -72,8 +72,7 @@ enum class Reading { Finished, TimedOut, Cancelled };
 
 // Reads until the child closes its end, or gives up at the deadline, or when the one waiting
 // no longer wants to.
-Reading readUntilClosed(int in, std::string& into, Clock::time_point deadline,
-                        const std::function<bool()>* keepWaiting)
+Reading readUntilClosed(int in, std::string& into, Clock::time_point deadline, const DecodeWaiting* waiting)
 {
     char buffer[65536];
     for (;;) {
@@ -81,12 +80,12 @@ Reading readUntilClosed(int in, std::string& into, Clock::time_point deadline,
         if (left.count() <= 0)
             return Reading::TimedOut;
         pollfd entry{in, POLLIN, 0};
-        const auto slice = keepWaiting ? std::min(left, waitingSlice) : left;
+        const auto slice = waiting ? std::min(left, waitingSlice) : left;
         const int ready = ::poll(&entry, 1, static_cast<int>(slice.count()));
         if (ready < 0 && errno != EINTR)
             return Reading::TimedOut;
         if (ready <= 0) {
-            if (keepWaiting && !(*keepWaiting)())
+            if (waiting && !waiting->keepWaiting())
                 return Reading::Cancelled;
             continue;
         }
@@ -129,8 +128,7 @@ std::string decodeIsolated(const std::function<std::string()>& decode, const Iso
     }
 
     std::string output;
-    const Reading reading = readUntilClosed(channel[0], output, deadline,
-                                            currentWaiting ? &currentWaiting->keepWaiting_ : nullptr);
+    const Reading reading = readUntilClosed(channel[0], output, deadline, DecodeWaiting::current());
     ::close(channel[0]);
     const bool finished = reading == Reading::Finished;
     if (!finished)
@@ -154,4 +152,9 @@ DecodeWaiting::DecodeWaiting(std::function<bool()> keepWaiting)
 DecodeWaiting::~DecodeWaiting()
 {
     currentWaiting = outer_;
+}
+
+const DecodeWaiting* DecodeWaiting::current()
+{
+    return currentWaiting;
 }

@@ -60,9 +60,11 @@ public:
     DecodeWaiting(const DecodeWaiting&) = delete;
     DecodeWaiting& operator=(const DecodeWaiting&) = delete;
 
+    // The one in place on this thread, if any.
+    static const DecodeWaiting* current();
+    bool keepWaiting() const { return keepWaiting_(); }
+
 private:
     std::function<bool()> keepWaiting_;
     const DecodeWaiting* outer_;
-    friend std::string decodeIsolated(const std::function<std::string()>&, const IsolationLimits&,
-                                      const std::string&);
 };

@@ -18,7 +18,7 @@ TEST(ShapePairTest, KeepsEntriesAndLinesInStep)
     pair.append("RECT b", "line b");
     pair.append("CIRC c", "line c");
     pair.replace(1, "RECT B", "line B");
-    pair.replaceLine(2, "line C");
+    pair.replace(2, "CIRC c", "line C");
     pair.remove(0);
 
     EXPECT_EQ(pair.entries(), (std::vector<std::string>{"RECT B", "CIRC c"}));
@@ -75,7 +75,7 @@ TEST(ShapePairTest, RefusesIndicesOutsideTheList)
     ShapePair pair;
     pair.append("a", "b");
     EXPECT_THROW(pair.remove(1), AppError);
-    EXPECT_THROW(pair.replaceLine(-1, "x"), AppError);
+    EXPECT_THROW(pair.replace(-1, "x", "x"), AppError);
     EXPECT_EQ(pair.count(), 1);
 }
 
@@ -88,7 +88,7 @@ TEST(ShapePairTest, EveryChangeGivesARevisionNoPairHadBefore)
         {&pair, [](ShapePair& p) { p.append("POLY a", "line a"); }},
         {&other, [](ShapePair& p) { p.append("POLY a", "line a"); }},
         {&pair, [](ShapePair& p) { p.replace(0, "RECT b", "line b"); }},
-        {&pair, [](ShapePair& p) { p.replaceLine(0, "line c"); }},
+        {&pair, [](ShapePair& p) { p.replace(0, "RECT b", "line c"); }},
         {&pair, [](ShapePair& p) { p.remove(0); }},
         {&pair, [](ShapePair& p) { p.appendAll({"x"}, {"y"}); }},
         {&pair, [](ShapePair& p) { p.insert(0, "w", "v"); }},

@@ -69,9 +69,13 @@ void ProgramTest::start()
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Timer1->isActive(); }, 2000));
 }
 
-void ProgramTest::setImageCopy(const QImage& image)
+QString ProgramTest::loadWhitePicture(QSize size)
 {
-    loadImage(writePicture("picture.bmp", image.convertToFormat(QImage::Format_RGB32), "BMP"));
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString path = writePicture("plain.bmp", picture, "BMP");
+    loadImage(path);
+    return path;
 }
 
 void ProgramTest::openShapes(const std::vector<std::pair<std::string, std::string>>& records)

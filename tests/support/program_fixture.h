@@ -39,8 +39,8 @@ protected:
     DrawingOptions shownOptions();
     // Chooses solid red outlines, which tests look for pixel by pixel.
     void drawWithSolidRedLines();
-    // Loads the picture, as a BMP file written for it.
-    void setImageCopy(const QImage& image);
+    // Loads a white picture of the size from the BMP file "plain.bmp", whose path it gives.
+    QString loadWhitePicture(QSize size = {200, 150});
     // Opens an area map file of these records (entry, area line).
     void openShapes(const std::vector<std::pair<std::string, std::string>>& records);
     // A change that leaves the shapes as they are, so that they count as unsaved: Edit of the

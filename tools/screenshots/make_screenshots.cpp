@@ -1,8 +1,11 @@
 // Makes the README's screenshots: the main window with a picture and a few areas, the HTML
-// dialog for them, and the Options dialog and the About box. Run it on a real X server (scripts/screenshots.sh runs it under Xvfb) with
-// the folder to write the PNG files to.
+// dialog for them; and, to look at, the Options dialog, the About box, the Map Area Properties
+// dialog, the Edit menu, the close question and the box of a long picture load. Run it on a
+// real X server (scripts/screenshots.sh runs it under Xvfb) with the folder to write the PNG
+// files to.
 
 #include "app/program_windows.h"
+#include "tests/editor/pictures/metafile_writer.h"
 #include "toolkit/application.h"
 
 #include <QApplication>
@@ -12,6 +15,8 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTemporaryDir>
@@ -53,17 +58,17 @@ QImage landscape()
 
 const char* const areas =
     "POLY House;!;<area shape=\"poly\" coords=\"66,151,110,112,154,151,142,197,78,197\" "
-    "href=\"house.html\" target=\"\">\r\n"
+    "href=\"maison-caf\xE9.html\" target=\"\">\r\n"
     "CIRC Sun;!;<area shape=\"circle\" coords=\"330,60,36\" href=\"weather.html\" target=\"_blank\">\r\n"
     "RECT Hills;!;<area shape=\"rect\" coords=\"200,160,400,240\" href=\"walks.html\" target=\"\">\r\n";
 
-// Answers the next modal window once it is the active one.
-void answerNextModal(std::function<void(QWidget*)> answer)
+// Answers the next modal window (of the object name, when one is given) once it is the active one.
+void answerNextModal(std::function<void(QWidget*)> answer, const QString& name = {})
 {
     auto* poll = new QTimer;
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer), name] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && (name.isEmpty() || modal->objectName() == name)) {
             poll->stop();
             poll->deleteLater();
             QTest::qWait(200);
@@ -141,5 +146,39 @@ int main(int argc, char** argv)
     form.SpeedButton2->click();
     grabNext("about-box.png");
     form.AboutArvelle1->trigger();
+
+    // Edit of the house, confirmed as it opened: the dialog starts in the name.
+    answerNextModal([&](QWidget* prop) {
+        saved = save(prop, out + "/properties-dialog.png") && saved;
+        prop->findChild<QPushButton*>("BitBtn1")->click();
+    });
+    form.obj->setCurrentRow(0);
+    form.btedit->click();
+    form.Edit1->popup(form.mapToGlobal(QPoint(40, 20)));
+    saved = save(form.Edit1, out + "/edit-menu.png") && saved;
+    form.Edit1->hide();
+
+    // The question asked when the edit was not saved, kept open by its Cancel.
+    answerNextModal([&](QWidget* question) {
+        saved = save(question, out + "/close-question.png") && saved;
+        question->findChild<QPushButton*>("cancel")->click();
+    });
+    form.close();
+
+    // A picture that takes long to read, given up by the box's Cancel.
+    const QString slow = work.filePath("slow.wmf");
+    QFile slowFile(slow);
+    if (!slowFile.open(QIODevice::WriteOnly) || slowFile.write(QByteArray::fromStdString(makeSlowWmf(64000))) < 0)
+        return 1;
+    slowFile.close();
+    answerNextModal([&](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(slow);
+        QMetaObject::invokeMethod(dialog, "accept");
+        answerNextModal([&](QWidget* box) {
+            saved = save(box, out + "/progress-box.png") && saved;
+            box->findChild<QPushButton*>()->click();
+        }, "progressBox");
+    });
+    form.btload->click();
     return saved ? 0 : 1;
 }

@@ -36,9 +36,7 @@ protected:
     {
         ProgramTest::SetUp();
         start();
-        QImage picture(100, 80, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        loadImage(writePicture("plain.bmp", picture, "BMP"));
+        loadWhitePicture({100, 80});
     }
 
     // Draws a rectangle; the steps answer its dialog, then OK is pressed.

@@ -24,9 +24,7 @@ protected:
         ProgramTest::SetUp();
         start();
         drawWithSolidRedLines();
-        QImage picture(200, 150, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        loadImage(writePicture("plain.bmp", picture, "BMP"));
+        loadWhitePicture();
         ASSERT_EQ(form->pic->size(), QSize(200, 150));
     }
 
@@ -148,9 +146,12 @@ TEST_F(DrawingToolsTest, ACircleTakesItsRadiusFromTheFartherAxisOfTheLastPositio
     EXPECT_EQ(probe().lines().at(0), "<area shape=\"circ\" coords=\"100,100,30\" href=\"\" target=\"_TOP\">");
     EXPECT_EQ(probe().entries().at(0), "CIRC sun");
     expectIdle();
-    // A move after the release drags nothing out.
+    // The drag ended with the release: with the Circle Tool again, a move without a press
+    // drags out no circle from the old centre.
+    clickButton(form->btcir);
     movePicture(50, 50);
     EXPECT_FALSE(displayHasNear(50, 100, red));
+    clickButton(form->btnone);
 
     clickButton(form->btcir);
     pressPicture(100, 100);

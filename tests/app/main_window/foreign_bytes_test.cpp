@@ -175,10 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ForeignBytesTest, AMovedShapeIsSavedWithTheSameBytes)
 {
-    QImage picture(100, 80, QImage::Format_RGB32);
-    picture.fill(Qt::white);
     answerConfirm("no");
-    loadImage(writePicture("plain.bmp", picture, "BMP"));
+    loadWhitePicture({100, 80});
     form->obj->setCurrentRow(0);
     clickButton(form->btmove);
     pressPicture(20, 20);

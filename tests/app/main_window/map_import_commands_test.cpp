@@ -57,13 +57,6 @@ protected:
         drawWithSolidRedLines();
     }
 
-    void loadWhitePicture()
-    {
-        QImage picture(200, 150, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        loadImage(writePicture("plain.bmp", picture, "BMP"));
-    }
-
     // File/Import HTML Map with the dialog answered with the path; confirmation boxes are
     // answered with the button named.
     Told importPage(const QString& path, const char* answer = "no")

@@ -17,9 +17,7 @@ protected:
     {
         ProgramTest::SetUp();
         start();
-        QImage picture(120, 100, QImage::Format_RGB32);
-        picture.fill(white);
-        setImageCopy(picture);
+        loadWhitePicture({120, 100});
         drawWithSolidRedLines();
     }
 

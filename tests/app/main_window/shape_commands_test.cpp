@@ -123,9 +123,7 @@ TEST_F(ShapeCommandsTest, DeleteAsksAndOnYesRemovesTheSelectedPair)
 
 TEST_F(ShapeCommandsTest, DeleteEndsMoveModeButClearLeavesIt)
 {
-    QImage picture(50, 50, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    loadImage(writePicture("p.bmp", picture, "BMP"));
+    loadWhitePicture({50, 50});
     openShapes({
         {"RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">"},
         {"RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">"},

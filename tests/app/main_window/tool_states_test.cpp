@@ -30,12 +30,7 @@ public:
         return letters;
     }
 
-    void loadPicture()
-    {
-        QImage picture(100, 80, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        loadImage(writePicture("plain.bmp", picture, "BMP"));
-    }
+    void loadPicture() { loadWhitePicture({100, 80}); }
     void cancelLoad() { loadImage({}); }
     void polygon() { clickButton(form->btpoly); }
     void rectangle() { clickButton(form->btrec); }

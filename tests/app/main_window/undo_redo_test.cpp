@@ -29,10 +29,7 @@ protected:
     {
         ProgramTest::SetUp();
         start();
-        QImage picture(200, 150, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        picturePath = writePicture("plain.bmp", picture, "BMP");
-        loadImage(picturePath);
+        picturePath = loadWhitePicture();
     }
 
     Shapes shown() const { return {probe().entries(), probe().lines()}; }
