@@ -7,6 +7,9 @@
 
 namespace {
 
+// Appended to the name of a copied shape, which is the end of its entry.
+constexpr std::string_view copySuffix = " copy";
+
 QString addText(std::string_view kindWord)
 {
     if (kindWord == "POLY")
@@ -64,6 +67,67 @@ void AreaMap::move(int index, std::string line)
 void AreaMap::remove(int index)
 {
     history_->push(new RemoveShapeEdit(shapes_, "Delete", index));
+}
+
+void AreaMap::reshape(int index, std::string line)
+{
+    history_->push(new ReplaceShapeEdit(shapes_, "Reshape", index, shapes_.entry(index), std::move(line)));
+}
+
+void AreaMap::addPoint(int index, std::string line)
+{
+    history_->push(new ReplaceShapeEdit(shapes_, "Add Point", index, shapes_.entry(index), std::move(line)));
+}
+
+void AreaMap::removePoint(int index, std::string line)
+{
+    history_->push(new ReplaceShapeEdit(shapes_, "Remove Point", index, shapes_.entry(index), std::move(line)));
+}
+
+void AreaMap::nudge(int index, std::string line)
+{
+    history_->push(new NudgeShapeEdit(shapes_, index, std::move(line)));
+}
+
+void AreaMap::duplicate(std::string entry, std::string line)
+{
+    history_->push(new AddShapeEdit(shapes_, "Duplicate", std::move(entry.append(copySuffix)), std::move(line)));
+}
+
+void AreaMap::paste(std::vector<std::string> entries, std::vector<std::string> lines)
+{
+    for (std::string& entry : entries)
+        entry.append(copySuffix);
+    history_->push(new AppendShapesEdit(shapes_, "Paste", std::move(entries), std::move(lines)));
+}
+
+int AreaMap::moveInList(int index, ListMove move)
+{
+    const int last = shapes_.count() - 1;
+    int to = index;
+    QString text;
+    switch (move) {
+    case ListMove::Earlier:
+        to = index - 1;
+        text = "Move Earlier";
+        break;
+    case ListMove::Later:
+        to = index + 1;
+        text = "Move Later";
+        break;
+    case ListMove::ToFront:
+        to = 0;
+        text = "Bring to Front";
+        break;
+    case ListMove::ToBack:
+        to = last;
+        text = "Send to Back";
+        break;
+    }
+    if (index < 0 || index > last || to < 0 || to > last || to == index)
+        return index;
+    history_->push(new MoveInListEdit(shapes_, text, index, to));
+    return to;
 }
 
 void AreaMap::clear()

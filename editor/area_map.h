@@ -42,6 +42,19 @@ public:
     void move(int index, std::string line);
     void remove(int index);
     void clear();
+    // A shape's new outline from its handles: a handle dragged, a point put in or taken out.
+    void reshape(int index, std::string line);
+    void addPoint(int index, std::string line);
+    void removePoint(int index, std::string line);
+    // A keyboard nudge; a run of nudges of one shape is one step.
+    void nudge(int index, std::string line);
+    // Copies of shapes appended after the others, each entry with " copy" after its name.
+    void duplicate(std::string entry, std::string line);
+    void paste(std::vector<std::string> entries, std::vector<std::string> lines);
+    // Moves a shape to another place in the list, where the first shape containing a point is
+    // the one a browser follows. Returns its new index; nothing happens when it is there already.
+    enum class ListMove { Earlier, Later, ToFront, ToBack };
+    int moveInList(int index, ListMove move);
     void import(const std::vector<Shape>& shapes);
     // Replaces every shape with a file's records, taken as they are; the result counts as saved.
     void open(std::vector<std::string> entries, std::vector<std::string> lines);

@@ -1,5 +1,6 @@
 #include "editor/picture_control.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@ PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 Canvas& PictureControl::bitmap()
@@ -81,6 +83,89 @@ void PictureControl::setTransparent(bool on)
     update();
 }
 
+void PictureControl::setHandles(std::vector<HandleMark> handles, const QColor& colour)
+{
+    // A drag moves one grip or a few: only those are painted again.
+    if (colour == handleColour_ && handles.size() == handles_.size()) {
+        QRegion changed;
+        for (std::size_t k = 0; k < handles.size(); ++k) {
+            if (handles[k].at != handles_[k].at || handles[k].hollow != handles_[k].hollow)
+                changed += QRegion(handleArea(handles_[k])) + handleArea(handles[k]);
+        }
+        handles_ = std::move(handles);
+        update(changed);
+        return;
+    }
+    const QRegion before = handlesRegion();
+    handles_ = std::move(handles);
+    handleColour_ = colour;
+    update(before + handlesRegion());
+}
+
+QPoint PictureControl::shownAt(QPoint picturePixel) const
+{
+    const QImage& image = canvas_.image();
+    if (!stretch_ || image.isNull())
+        return picturePixel;
+    const double sx = double(width()) / image.width();
+    const double sy = double(height()) / image.height();
+    return QPoint(int((picturePixel.x() + 0.5) * sx), int((picturePixel.y() + 0.5) * sy));
+}
+
+void PictureControl::setKeyHandler(KeyHandler handler)
+{
+    keyHandler_ = std::move(handler);
+}
+
+bool PictureControl::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && keyHandler_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (keyHandler_(key->key(), key->modifiers(), false)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void PictureControl::keyPressEvent(QKeyEvent* event)
+{
+    if (keyHandler_ && keyHandler_(event->key(), event->modifiers(), true))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+QRect PictureControl::handleArea(const HandleMark& handle) const
+{
+    const QPoint middle = shownAt(handle.at);
+    return QRect(middle.x() - handleReach, middle.y() - handleReach, 2 * handleReach + 1, 2 * handleReach + 1);
+}
+
+QRegion PictureControl::handlesRegion() const
+{
+    QRegion region;
+    for (const HandleMark& handle : handles_)
+        region += handleArea(handle);
+    return region;
+}
+
+void PictureControl::paintHandles(QPainter& painter)
+{
+    // A ring of the opposite lightness keeps a grip visible on any picture.
+    const QColor ring = handleColour_.lightness() < 128 ? Qt::white : Qt::black;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const HandleMark& handle : handles_) {
+        const QPoint middle = shownAt(handle.at);
+        const int reach = handle.hollow ? 2 : 3;
+        const QRect square(middle.x() - reach, middle.y() - reach, 2 * reach + 1, 2 * reach + 1);
+        painter.fillRect(square.adjusted(-1, -1, 1, 1), ring);
+        painter.fillRect(square, handleColour_);
+        if (handle.hollow)
+            painter.fillRect(square.adjusted(1, 1, -1, -1), ring);
+    }
+}
+
 void PictureControl::adjustSize()
 {
     const QImage& image = canvas_.image();
@@ -100,6 +185,10 @@ void PictureControl::paintEvent(QPaintEvent* event)
         const QRect exposed = target.intersected(part);
         if (!exposed.isEmpty())
             paintPart(painter, target, exposed);
+    }
+    if (!handles_.empty()) {
+        painter.setClipRegion(event->region());
+        paintHandles(painter);
     }
 }
 

@@ -42,6 +42,47 @@ void ReplaceShapeEdit::swap()
     line_ = std::move(line);
 }
 
+NudgeShapeEdit::NudgeShapeEdit(ShapePair& shapes, int index, std::string line)
+    : ReplaceShapeEdit(shapes, "Nudge", index, shapes.entry(index), std::move(line))
+{
+}
+
+int NudgeShapeEdit::id() const
+{
+    return 1;
+}
+
+// After its own redo this step holds the pair from before the run, and the list already shows
+// the other's result: taking the other in needs nothing more.
+bool NudgeShapeEdit::mergeWith(const QUndoCommand* other)
+{
+    const auto* nudge = dynamic_cast<const NudgeShapeEdit*>(other);
+    return nudge && nudge->index() == index();
+}
+
+MoveInListEdit::MoveInListEdit(ShapePair& shapes, const QString& text, int from, int to)
+    : QUndoCommand(text), shapes_(shapes), from_(from), to_(to)
+{
+}
+
+void MoveInListEdit::redo()
+{
+    carry(shapes_, from_, to_);
+}
+
+void MoveInListEdit::undo()
+{
+    carry(shapes_, to_, from_);
+}
+
+void MoveInListEdit::carry(ShapePair& shapes, int from, int to)
+{
+    std::string entry = shapes.entry(from);
+    std::string line = shapes.line(from);
+    shapes.remove(from);
+    shapes.insert(to, std::move(entry), std::move(line));
+}
+
 RemoveShapeEdit::RemoveShapeEdit(ShapePair& shapes, const QString& text, int index)
     : QUndoCommand(text), shapes_(shapes), index_(index), entry_(shapes.entry(index)), line_(shapes.line(index))
 {

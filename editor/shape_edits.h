@@ -29,6 +29,9 @@ public:
     void redo() override;
     void undo() override;
 
+protected:
+    int index() const { return index_; }
+
 private:
     void swap();
 
@@ -36,6 +39,29 @@ private:
     int index_;
     std::string entry_;
     std::string line_;
+};
+
+// A nudge of a shape by the keyboard: a run of them on one shape is one step.
+class NudgeShapeEdit : public ReplaceShapeEdit {
+public:
+    NudgeShapeEdit(ShapePair& shapes, int index, std::string line);
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+};
+
+// A pair taken out of its place in the lists and put in at another.
+class MoveInListEdit : public QUndoCommand {
+public:
+    MoveInListEdit(ShapePair& shapes, const QString& text, int from, int to);
+    void redo() override;
+    void undo() override;
+
+private:
+    static void carry(ShapePair& shapes, int from, int to);
+
+    ShapePair& shapes_;
+    int from_;
+    int to_;
 };
 
 class RemoveShapeEdit : public QUndoCommand {

@@ -57,6 +57,7 @@ void TForm1::chooseDrawingTool(Tool tool)
     pic->setCursor(Qt::CrossCursor);
     btmove->setChecked(false);
     updateToolStates();
+    showSelection();
 }
 
 // Deselect: finishes a polygon under construction, or leaves a drawing tool without a shape.
@@ -69,6 +70,7 @@ void TForm1::btnoneClick()
     d->tool = Tool::None;
     pic->setCursor(Qt::ArrowCursor);
     updateToolStates();
+    showSelection();
 }
 
 void TForm1::finishPolygon()

@@ -4,6 +4,7 @@
 #include "editor/area_map.h"
 #include "editor/drawn_scene.h"
 #include "editor/outline.h"
+#include "editor/shape_geometry.h"
 
 #include <QImage>
 
@@ -42,6 +43,20 @@ struct EditorState {
     // line moved by it. Nothing while no move is shown (move mode just started, a move
     // committed or cancelled).
     std::optional<OutlinePoint> shownMove;
+
+    // A handle of the selected shape dragged on the picture: the shape as the press found it,
+    // and its line as the last pointer move reshaped it (nothing before the first move).
+    struct HandleDrag {
+        int index = -1;
+        std::uint64_t revision = 0;
+        Handle handle;
+        ShapeGeometry start;
+        std::optional<std::string> shownLine;
+    };
+    std::optional<HandleDrag> handleDrag;
+    // The handles shown on the selected shape, and the last pointer position over the picture.
+    std::vector<Handle> handles;
+    std::optional<OutlinePoint> pointerAt;
 
     std::optional<QImage> imageCopy;
     std::string imageFileName;

@@ -68,6 +68,7 @@ void TForm1::loadImageFile(const std::string& path)
     pic->showCopyOf(*d->imageCopy);
     ApplyDrawingOptions();
     updateToolStates();
+    showSelection();
     if (d->map.shapes().count() > 0
         && ConfirmBox::ask(this, "Do you wish to clear the Area Map Shapes?") == ConfirmBox::Yes)
         d->map.clear();

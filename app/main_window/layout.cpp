@@ -98,6 +98,34 @@ void TForm1::buildEditMenu()
     Redo1->setShortcuts({QKeySequence::fromString("Ctrl+Shift+Z"), QKeySequence::fromString("Ctrl+Y")});
     Edit1->addAction(Undo1);
     Edit1->addAction(Redo1);
+
+    const auto item = [this](QMenu* menu, QAction*& action, const char* name, const QString& text,
+                             const QString& keys = {}) {
+        action = menu->addAction(text);
+        action->setObjectName(name);
+        if (!keys.isEmpty())
+            action->setShortcut(QKeySequence::fromString(keys));
+    };
+    N4 = Edit1->addSeparator();
+    item(Edit1, CopyArea1, "CopyArea1", "&Copy Area", "Ctrl+C");
+    item(Edit1, PasteArea1, "PasteArea1", "&Paste Area", "Ctrl+V");
+    item(Edit1, Duplicate1, "Duplicate1", "&Duplicate Area", "Ctrl+D");
+    N5 = Edit1->addSeparator();
+    item(Edit1, MoveEarlier1, "MoveEarlier1", "Move &Earlier", "Ctrl+Up");
+    item(Edit1, MoveLater1, "MoveLater1", "Move &Later", "Ctrl+Down");
+    item(Edit1, BringToFront1, "BringToFront1", "Bring to &Front");
+    item(Edit1, SendToBack1, "SendToBack1", "Send to &Back");
+
+    PictureMenu1 = new QMenu(this);
+    PictureMenu1->setObjectName("PictureMenu1");
+    item(PictureMenu1, EditArea1, "EditArea1", "&Edit...");
+    item(PictureMenu1, DeleteArea1, "DeleteArea1", "&Delete");
+    PictureMenu1->addAction(Duplicate1);
+    PictureMenu1->addSeparator();
+    PictureMenu1->addAction(BringToFront1);
+    PictureMenu1->addAction(SendToBack1);
+    PictureMenu1->addSeparator();
+    item(PictureMenu1, RemovePoint1, "RemovePoint1", "&Remove Point");
 }
 
 void TForm1::buildToolBar()
@@ -194,6 +222,9 @@ void TForm1::buildLowerPane()
     obj->setSelectionMode(QAbstractItemView::SingleSelection);
     obj->setUniformItemSizes(true);
     obj->setMinimumHeight(1);
+    // The list's own menu: the area's place in the list, which decides where areas overlap.
+    obj->setContextMenuPolicy(Qt::ActionsContextMenu);
+    obj->addActions({MoveEarlier1, MoveLater1, BringToFront1, SendToBack1});
     auto* shapesColumn = new QVBoxLayout(Panel8);
     shapesColumn->setContentsMargins(0, 0, 0, 0);
     shapesColumn->setSpacing(1);

@@ -43,7 +43,10 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces)), 
     bands->addWidget(Splitter1, 1);
     bands->addWidget(Panel2);
 
-    d->map.setListener([this](ShapePair::Change change, int index) { showShapeChange(change, index); });
+    d->map.setListener([this](ShapePair::Change change, int index) {
+        showShapeChange(change, index);
+        showSelection();
+    });
     connectHandlers();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (!commitSessionData(manager.allowsInteraction()))
@@ -102,13 +105,38 @@ void TForm1::connectHandlers()
     onSignal(timbanner, &QTimer::timeout, this, [this] { timbannerTimer(); });
     onSignal(ban, &GifAnimator::clicked, this, [this] { banClick(); });
 
-    onSignal(pic, &PictureControl::mousePressed, this, [this](Qt::MouseButton, int x, int y) { picMouseDown(x, y); });
-    onSignal(pic, &PictureControl::mouseMoved, this, [this](int x, int y) { picMouseMove(x, y); });
-    onSignal(pic, &PictureControl::mouseReleased, this, [this](Qt::MouseButton, int x, int y) { picMouseUp(x, y); });
+    onSignal(pic, &PictureControl::mousePressed, this, [this](Qt::MouseButton button, int x, int y) {
+        picMouseDown(x, y);
+        pressOnPicture(button, x, y);
+    });
+    onSignal(pic, &PictureControl::mouseMoved, this, [this](int x, int y) {
+        picMouseMove(x, y);
+        moveOnPicture(x, y);
+    });
+    onSignal(pic, &PictureControl::mouseReleased, this, [this](Qt::MouseButton button, int x, int y) {
+        picMouseUp(x, y);
+        releaseOnPicture(button, x, y);
+    });
+    pic->setKeyHandler([this](int key, Qt::KeyboardModifiers modifiers, bool act) {
+        return pictureKey(key, modifiers, act);
+    });
     onSignal(pic, &PictureControl::doubleClicked, this, [this] { picDblClick(); });
     // A click in the list, or a change of its selection from the keyboard.
     onSignal(obj, &QListWidget::clicked, this, [this] { objClick(); });
-    onSignal(obj, &QListWidget::itemSelectionChanged, this, [this] { objClick(); });
+    onSignal(obj, &QListWidget::itemSelectionChanged, this, [this] {
+        objClick();
+        showSelection();
+    });
+    menu(CopyArea1, &TForm1::CopyArea1Click);
+    menu(PasteArea1, &TForm1::PasteArea1Click);
+    menu(Duplicate1, &TForm1::Duplicate1Click);
+    menu(MoveEarlier1, &TForm1::MoveEarlier1Click);
+    menu(MoveLater1, &TForm1::MoveLater1Click);
+    menu(BringToFront1, &TForm1::BringToFront1Click);
+    menu(SendToBack1, &TForm1::SendToBack1Click);
+    menu(EditArea1, &TForm1::bteditClick);
+    menu(DeleteArea1, &TForm1::SpeedButton5Click);
+    menu(RemovePoint1, &TForm1::RemovePoint1Click);
 }
 
 int TForm1::selectedShape() const

@@ -5,6 +5,7 @@
 
 #include "app/program_places.h"
 #include "editor/outline.h"
+#include "editor/shape_geometry.h"
 #include "editor/shape_pair.h"
 
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +124,17 @@ public:
     void SpeedButton5Click();
     void SpeedButton6Click();
 
+    // Copy, paste and duplicate an area (area_clipboard.cpp); its place in the list
+    // (list_order.cpp); reshaping on the picture (reshape.cpp)
+    void CopyArea1Click();
+    void PasteArea1Click();
+    void Duplicate1Click();
+    void MoveEarlier1Click();
+    void MoveLater1Click();
+    void BringToFront1Click();
+    void SendToBack1Click();
+    void RemovePoint1Click();
+
     // Controls
     QFrame* Panel1 = nullptr;
     PageScroller* PageScroller1 = nullptr;
@@ -172,6 +185,20 @@ public:
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* CopyArea1 = nullptr;
+    QAction* PasteArea1 = nullptr;
+    QAction* Duplicate1 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* MoveEarlier1 = nullptr;
+    QAction* MoveLater1 = nullptr;
+    QAction* BringToFront1 = nullptr;
+    QAction* SendToBack1 = nullptr;
+    // The menu of an area on the picture
+    QMenu* PictureMenu1 = nullptr;
+    QAction* EditArea1 = nullptr;
+    QAction* DeleteArea1 = nullptr;
+    QAction* RemovePoint1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* N3 = nullptr;
@@ -240,6 +267,29 @@ private:
 
     // Undo and Redo: the picture shows the step taken.
     void showHistoryStep();
+
+    // Reshaping on the picture: in the idle state with Move Shape up, a press picks the area
+    // under it or takes a handle of the selected one; dragging the handle reshapes the area.
+    bool reshaping() const;
+    // Shows the selected shape's handles, or none, and the Edit menu's actions as they apply.
+    void showSelection();
+    void showHandles(const std::optional<ShapeGeometry>& shape);
+    std::optional<Handle> handleAt(int X, int Y) const;
+    OutlinePoint picturePoint(int X, int Y) const;
+    void pressOnPicture(Qt::MouseButton button, int X, int Y);
+    void moveOnPicture(int X, int Y);
+    void releaseOnPicture(Qt::MouseButton button, int X, int Y);
+    void dragHandleTo(int X, int Y);
+    void finishHandleDrag();
+    void showPictureMenu(int X, int Y);
+    bool pictureKey(int key, Qt::KeyboardModifiers modifiers, bool act);
+    void nudgeSelected(std::int32_t dx, std::int32_t dy);
+    void removePointAt(int X, int Y);
+    // The line the redraw draws for a shape: a dragged handle's reshape for the selected one.
+    const std::string& shownLineOf(int index) const;
+    void selectShape(int index);
+    void moveSelectedInList(int move);
+    void appendCopies(std::vector<std::string> entries, std::vector<std::string> lines, bool duplicate);
 
     // The settings store and the drawing options read from it at start-up
     std::string ReadSetting(std::string_view name);

@@ -45,5 +45,6 @@ void TForm1::SpeedButton2Click()
     WriteSetting("LNSTYLE", intToStr(chosen.lineStyle));
     d->options = chosen;
     ApplyDrawingOptions();
+    showSelection();
     RedrawAreas(0, 0);
 }

@@ -78,7 +78,7 @@ bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
         // A line that fails at the new place, in its drawing or in its rewrite (which reads
         // more items), is left to the whole redraw, which stops there and reports it.
         if (selected >= 0) {
-            const CoordinateReading reading = readCoordinates(shapes.line(selected));
+            const CoordinateReading reading = readCoordinates(shownLineOf(selected));
             const ShapeKind kind = kindOf(shapes.entry(selected));
             moving += outlineReach(planOutline(kind, reading, offset.x, offset.y), picture);
             rewriteLine(kind, reading, offset.x, offset.y);
@@ -128,7 +128,7 @@ void TForm1::drawOutlines(OutlinePoint offset, const std::function<void(int, con
     const int selected = selectedShape();
     for (int i = 0; i < shapes.count(); ++i) {
         const OutlinePoint shift = i == selected ? offset : OutlinePoint{0, 0};
-        const CoordinateReading reading = readCoordinates(shapes.line(i));
+        const CoordinateReading reading = readCoordinates(shownLineOf(i));
         const ShapeKind kind = kindOf(shapes.entry(i));
         draw(i, planOutline(kind, reading, shift.x, shift.y));
         if (i == selected) {

@@ -18,6 +18,7 @@ void TForm1::btzoomClick()
         pic->setStretch(false);
         pic->setAutoSize(true);
     }
+    showSelection();
 }
 
 void TForm1::btmoveClick()
@@ -31,6 +32,7 @@ void TForm1::btmoveClick()
     } else {
         pic->setCursor(Qt::ArrowCursor);
     }
+    showSelection();
 }
 
 void TForm1::commitShownMove()
@@ -65,4 +67,5 @@ void TForm1::releaseMoveShape()
 {
     pic->setCursor(Qt::ArrowCursor);
     btmove->setChecked(false);
+    showSelection();
 }

@@ -1,7 +1,8 @@
-"""Opens the image map page the program saves in headless Chromium, clicks the picture with
-the mouse pointer and checks where the browser goes.
+"""Opens the image map pages the program saves in headless Chromium, clicks the picture with
+the mouse pointer and checks where the browser goes, and checks that at every point tried the
+editor picks the very area the browser hits.
 
-Usage: image_map_clicks.py WRITE_MAP_PAGE
+Usage: image_map_clicks.py WRITE_MAP_PAGE PICK_POINTS
 """
 
 import json
@@ -33,6 +34,79 @@ AREAS = [
 # Inside the triangle's bounding box but left of its slanted edge, and in no other area.
 OUTSIDE = (20, 50)
 INSIDE = {"roof.html": (50, 25), "door.html": (150, 50), "sun.html": (70, 115)}
+
+# Areas of every kind lying over one another, where the first in list order wins.
+OVERLAP_WIDTH, OVERLAP_HEIGHT = 240, 180
+OVERLAP_AREAS = [
+    ("star", "poly", "50,10,74,84,11,38,89,38,26,84"),  # its edges cross; the middle is wound round twice
+    ("box", "rect", "130,120,70,60"),  # written from the lower-right corner to the upper-left
+    ("ring", "circle", "150,130,30"),
+    ("arch", "poly", "140,10,230,10,230,110,200,110,200,40,170,40,170,110,140,110"),  # a notch cut from below
+    ("hourglass", "poly", "10,120,50,120,10,160,50,160"),  # its edges cross at (30, 140)
+]
+# What the point is, where, and the area the browser follows there (None: the bare picture).
+# The circle's rim is tried only where it meets the axes: elsewhere the browser's curve is an
+# approximation.
+OVERLAP_POINTS = [
+    ("inside the star's top arm", (50, 20), "star"),
+    ("in the star's middle, wound round twice", (50, 50), None),
+    ("on an edge between the star's middle and an arm", (62, 47), "star"),
+    ("on the star's top vertex", (50, 10), "star"),
+    ("on the top edge of the star's left arm", (20, 38), "star"),
+    ("just above the star's left arm", (20, 37), None),
+    ("just above the star's top vertex", (50, 9), None),
+    ("in the star's lower arm and the box", (71, 78), "star"),
+    ("on the star's lower vertex, in the box", (74, 84), "star"),
+    ("just right of the star's lower vertex, in the box", (75, 84), "box"),
+    ("inside the box", (100, 90), "box"),
+    ("on the box's first corner, also in the ring", (130, 120), "box"),
+    ("on the box's upper-left corner", (70, 60), "box"),
+    ("on the box's upper-right corner", (130, 60), "box"),
+    ("on the box's lower-left corner", (70, 120), "box"),
+    ("on the box's top edge", (100, 60), "box"),
+    ("on the box's right edge", (130, 90), "box"),
+    ("on the box's bottom edge", (100, 120), "box"),
+    ("on the box's left edge", (70, 100), "box"),
+    ("just above the box", (100, 59), None),
+    ("just right of the box", (131, 90), None),
+    ("just below the box", (100, 121), None),
+    ("just left of the box", (69, 100), None),
+    ("in the box and the ring", (125, 115), "box"),
+    ("inside the ring", (160, 140), "ring"),
+    ("on the ring's rim right of its centre", (180, 130), "ring"),
+    ("on the ring's rim below its centre", (150, 160), "ring"),
+    ("just right of the ring", (181, 130), None),
+    ("just below the ring", (150, 161), None),
+    ("in the ring and the arch's left leg", (150, 105), "ring"),
+    ("inside the arch", (185, 25), "arch"),
+    ("in the arch's notch", (185, 80), None),
+    ("on the arch's inner corner", (200, 40), "arch"),
+    ("on the arch's other inner corner", (170, 40), "arch"),
+    ("on the arch's upper-right corner", (230, 10), "arch"),
+    ("on the foot of the arch's right leg", (230, 110), "arch"),
+    ("on the top edge of the notch", (185, 40), "arch"),
+    ("on the notch's left side", (170, 80), "arch"),
+    ("on the notch's right side", (200, 80), "arch"),
+    ("on the arch's right edge", (230, 60), "arch"),
+    ("on the bottom edge of the arch's right leg", (215, 110), "arch"),
+    ("just inside the notch below its top", (185, 41), None),
+    ("just inside the notch right of its left side", (171, 80), None),
+    ("just inside the notch left of its right side", (199, 80), None),
+    ("just right of the arch", (231, 60), None),
+    ("just below the arch's right leg", (215, 111), None),
+    ("just above the arch's upper-right corner", (230, 9), None),
+    ("inside the hourglass's upper half", (30, 125), "hourglass"),
+    ("inside the hourglass's lower half", (30, 155), "hourglass"),
+    ("just above the hourglass's waist", (30, 139), "hourglass"),
+    ("on the point where the hourglass's edges cross", (30, 140), None),
+    ("just left of the hourglass's waist", (25, 140), None),
+    ("on the hourglass's top edge", (30, 120), "hourglass"),
+    ("on the hourglass's lower-left vertex", (10, 160), "hourglass"),
+    ("just above the hourglass", (30, 119), None),
+    ("just left of the hourglass's slanted edge", (14, 125), None),
+]
+# These are clicked with the pointer as well.
+CLICKED = {(125, 115), (150, 105), (50, 50)}
 
 ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf"
 # Local calls only: a proxy from the environment must not see them.
@@ -78,13 +152,13 @@ class WebDriver:
     def url(self):
         return self.on_page("GET", "/url")
 
-    def script(self, source):
-        return self.on_page("POST", "/execute/sync", {"script": source, "args": []})
+    def script(self, source, args=()):
+        return self.on_page("POST", "/execute/sync", {"script": source, "args": list(args)})
 
-    def picture_origin(self):
+    def picture_origin(self, width=WIDTH, height=HEIGHT):
         element = self.on_page("POST", "/element", {"using": "css selector", "value": "img"})[ELEMENT_KEY]
         rect = self.on_page("GET", f"/element/{element}/rect")
-        if (rect["width"], rect["height"]) != (WIDTH, HEIGHT):
+        if (rect["width"], rect["height"]) != (width, height):
             raise RuntimeError(f"the picture shows as {rect['width']} x {rect['height']}, not as loaded")
         return rect["x"], rect["y"]
 
@@ -112,19 +186,51 @@ def wait_for_url(driver, expected, seconds=10):
     return url
 
 
-def write_page(writer, folder):
-    page = folder / "map.html"
-    command = [writer, str(page), str(folder / "picture.png"), str(WIDTH), str(HEIGHT), MAP_NAME]
-    for area in AREAS:
+def write_page(writer, folder, name, width, height, areas):
+    page = folder / f"{name}.html"
+    command = [writer, str(page), str(folder / f"{name}.png"), str(width), str(height), MAP_NAME]
+    for area in areas:
         command.extend(area)
     subprocess.run(command, check=True, timeout=30)
-    for _, _, href, _ in AREAS:
+    for _, _, href, _ in areas:
         (folder / href).write_text(f"<p>{href}</p>\n")
     return page.as_uri()
 
 
-def run_checks(driver, folder, page):
+def picked(picker, areas, points):
+    """The index of the area the editor picks at each point, -1 for none."""
+    command = [picker]
+    for shape, coords, _, _ in areas:
+        command.extend((shape, coords))
+    text = "".join(f"{x} {y}\n" for x, y in points)
+    answers = subprocess.run(command, input=text, capture_output=True, text=True, check=True, timeout=30).stdout.split()
+    if len(answers) != len(points):
+        raise RuntimeError(f"pick_points answered {len(answers)} of {len(points)} points")
+    return [int(answer) for answer in answers]
+
+
+def hit_areas(driver, left, top, points):
+    """The index among the page's areas of the area the browser finds at each point, -1 for the
+    picture itself, or the tag name of whatever else is there."""
+    return driver.script(
+        "const [left, top, points] = arguments;"
+        "const areas = [...document.querySelectorAll('area')];"
+        "return points.map(([x, y]) => {"
+        "  const hit = document.elementFromPoint(left + x, top + y);"
+        "  if (hit && hit.tagName === 'AREA') return areas.indexOf(hit);"
+        "  return hit && hit.tagName === 'IMG' ? -1 : String(hit && hit.tagName);"
+        "});", [left, top, [list(point) for point in points]])
+
+
+def run_checks(driver, folder, page, writer, picker):
     failures = []
+    hrefs = [href for _, _, href, _ in AREAS]
+    clicked = [OUTSIDE, *INSIDE.values()]
+    wanted = [-1, *(hrefs.index(href) for href in INSIDE)]
+    for point, want, editor in zip(clicked, wanted, picked(picker, AREAS, clicked)):
+        if editor != want:
+            where = "stays on the page" if want == -1 else f"goes to {hrefs[want]}"
+            failures.append(f"at {point} the editor picks area {editor}, where the browser {where}")
 
     # A click that lands on the picture but in no area stays on the page.
     driver.on_page("POST", "/url", {"url": page})
@@ -148,6 +254,53 @@ def run_checks(driver, folder, page):
         url = wait_for_url(driver, expected)
         if url != expected:
             failures.append(f"a click at {(x, y)} went to {url}, not to {href}")
+
+    failures += check_overlaps(driver, folder, writer, picker)
+    return failures
+
+
+def check_overlaps(driver, folder, writer, picker):
+    failures = []
+    areas = [(shape, coords, f"{name}.html", "") for name, shape, coords in OVERLAP_AREAS]
+    page = write_page(writer, folder, "overlaps", OVERLAP_WIDTH, OVERLAP_HEIGHT, areas)
+    names = [name for name, _, _ in OVERLAP_AREAS]
+
+    def shown(index):
+        if isinstance(index, str):
+            return f"a {index} element"
+        return "the bare picture" if index == -1 else f"the {names[index]}"
+
+    points = [point for _, point, _ in OVERLAP_POINTS]
+    ours = picked(picker, areas, points)
+    driver.on_page("POST", "/url", {"url": page})
+    left, top = driver.picture_origin(OVERLAP_WIDTH, OVERLAP_HEIGHT)
+    theirs = hit_areas(driver, left, top, points)
+    for (what, point, expected), chromium, editor in zip(OVERLAP_POINTS, theirs, ours):
+        if chromium != editor:
+            failures.append(f"{what} {point}: Chromium hits {shown(chromium)}, the editor picks {shown(editor)}")
+        expected_index = -1 if expected is None else names.index(expected)
+        if chromium != expected_index:
+            failures.append(f"{what} {point}: Chromium hits {shown(chromium)}, the table has {shown(expected_index)}")
+
+    # The pointer takes the same way as the hit test.
+    for what, point, _ in OVERLAP_POINTS:
+        if point not in CLICKED:
+            continue
+        if driver.url() != page:
+            driver.on_page("POST", "/url", {"url": page})
+            left, top = driver.picture_origin(OVERLAP_WIDTH, OVERLAP_HEIGHT)
+        driver.click_at(left + point[0], top + point[1])
+        editor = ours[points.index(point)]
+        if editor == -1:
+            time.sleep(1)
+            url = driver.url()
+            if url != page:
+                failures.append(f"a click {what} {point} went to {url}; the editor picks the bare picture")
+        else:
+            expected = (folder / areas[editor][2]).as_uri()
+            url = wait_for_url(driver, expected)
+            if url != expected:
+                failures.append(f"a click {what} {point} went to {url}; the editor picks the {names[editor]}")
     return failures
 
 
@@ -175,7 +328,7 @@ def accepts_connections(port):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
     signal.signal(signal.SIGTERM, lambda number, _: sys.exit(128 + number))
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as temp:
@@ -184,7 +337,8 @@ def main():
         profile = temp / "profile"
         folder.mkdir()
         profile.mkdir()
-        page = write_page(sys.argv[1], folder)
+        writer, picker = sys.argv[1:]
+        page = write_page(writer, folder, "map", WIDTH, HEIGHT, AREAS)
 
         # The browser keeps crash reports and settings under the home folder; the test leaves
         # the real one alone.
@@ -213,7 +367,7 @@ def main():
                     raise RuntimeError("chromedriver or the browser did not start")
                 time.sleep(0.05)
             driver.start_session(debugger_port)
-            failures = run_checks(driver, folder, page)
+            failures = run_checks(driver, folder, page, writer, picker)
         except Exception as error:
             failures.append(f"{type(error).__name__}: {error}")
         finally:
@@ -229,7 +383,7 @@ def main():
         if failures:
             print(log_path.read_text(errors="replace")[-4000:])
             sys.exit(1)
-        print("Every click went where its area points.")
+        print("Every click went where its area points, and the editor picks the area the browser hits.")
 
 
 if __name__ == "__main__":

@@ -70,7 +70,7 @@ TEST_F(UndoRedoTest, TheEditMenuSaysWhatItTakesBackAndOffersOnlyWhatItCan)
     for (QAction* menu : form->menuBar()->actions())
         menus << menu->text();
     EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Help"}));
-    EXPECT_EQ(form->Edit1->actions(), QList<QAction*>({form->Undo1, form->Redo1}));
+    EXPECT_EQ(form->Edit1->actions().mid(0, 2), QList<QAction*>({form->Undo1, form->Redo1}));
     const auto expectActions = [this](const char* undo, bool canUndo, const char* redo, bool canRedo) {
         EXPECT_EQ(form->Undo1->text(), undo);
         EXPECT_EQ(form->Undo1->isEnabled(), canUndo);

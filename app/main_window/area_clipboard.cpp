@@ -1,0 +1,92 @@
+#include "app/main_window/main_window.h"
+
+#include "app/main_window/editor_state.h"
+#include "output/map_file.h"
+#include "toolkit/display_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMimeData>
+
+namespace {
+
+// The record as an area map file holds it, so that a paste gets every byte back.
+const QString areaRecordType = "application/x-arvelle-area-record";
+
+// A copy lands this far right of and below what it copies, where it can be seen and picked.
+constexpr std::int32_t copyOffset = 10;
+
+constexpr std::string_view recordSeparator = ";!;";
+
+// The records on the clipboard: this program's own, or the lines of a text that are area map
+// records (an entry, ";!;" and an area line).
+MapRecords clipboardRecords()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    if (data->hasFormat(areaRecordType))
+        return decodeMapFile(data->data(areaRecordType).toStdString());
+    if (!data->hasText())
+        return {};
+    const std::string text = data->text().toStdString();
+    std::string records;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        const std::size_t separator = line.find(recordSeparator);
+        if (separator != std::string_view::npos && separator > 0)
+            records.append(line).append("\n");
+        start = end + 1;
+    }
+    return decodeMapFile(records);
+}
+
+} // namespace
+
+void TForm1::CopyArea1Click()
+{
+    const int selected = selectedShape();
+    if (selected < 0)
+        return;
+    const ShapePair& shapes = d->map.shapes();
+    auto* data = new QMimeData;
+    const std::string record = encodeMapFile({shapes.entry(selected)}, {shapes.line(selected)});
+    data->setData(areaRecordType, QByteArray::fromStdString(record));
+    data->setText(displayText(shapes.line(selected)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TForm1::PasteArea1Click()
+{
+    MapRecords records = clipboardRecords();
+    if (!records.entries.empty())
+        appendCopies(std::move(records.entries), std::move(records.lines), false);
+}
+
+void TForm1::Duplicate1Click()
+{
+    const int selected = selectedShape();
+    if (selected < 0)
+        return;
+    const ShapePair& shapes = d->map.shapes();
+    appendCopies({shapes.entry(selected)}, {shapes.line(selected)}, true);
+}
+
+// Each copy is moved the way a move rewrites a line; a line that cannot be moved stops the
+// command before anything changes.
+void TForm1::appendCopies(std::vector<std::string> entries, std::vector<std::string> lines, bool duplicate)
+{
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        lines[k] = rewriteLine(kindOf(entries[k]), readCoordinates(lines[k]), -copyOffset, -copyOffset);
+    if (duplicate)
+        d->map.duplicate(std::move(entries.front()), std::move(lines.front()));
+    else
+        d->map.paste(std::move(entries), std::move(lines));
+    selectShape(d->map.shapes().count() - 1);
+    RedrawAreas(0, 0);
+}
