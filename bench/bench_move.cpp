@@ -1,6 +1,7 @@
 #include "app/main_window/main_window_probe.h"
 #include "bench/bench_support.h"
 #include "editor/picture_control.h"
+#include "editor/shape_geometry.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,24 +13,32 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// Moves the pressed pointer along a row from x, once per iteration, and times each move up to
-// the repainted display, in milliseconds.
-std::vector<double> timeDragSteps(benchmark::State& state, TForm1& form, int x)
+// Moves the pressed pointer along a row from the point, once per iteration, and times each move
+// up to the repainted display, in milliseconds.
+std::vector<double> timeDragSteps(benchmark::State& state, TForm1& form, QPoint from)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     int step = 0;
     std::vector<double> milliseconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        QTest::mouseMove(form.pic, QPoint(x + (++step % 50), 100));
+        QTest::mouseMove(form.pic, from + QPoint(++step % 50, 0));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return milliseconds;
+}
+
+// A picture as wide as the argument with 200 shapes scaled into it from 4000 x 3000.
+void loadScaledShapes(TForm1& form, int width)
+{
+    loadBenchPicture(form, benchJpeg(width, width * 3 / 4));
+    addBenchShapes(form, 200, 4000, 3000, width / 4000.0);
 }
 
 double medianOf(std::vector<double> values)
@@ -45,22 +54,46 @@ double medianOf(std::vector<double> values)
 void BM_MoveDrag(benchmark::State& state)
 {
     const int width = static_cast<int>(state.range(0));
-    const int height = width * 3 / 4;
     BenchProgram program;
     TForm1& form = *program.form;
-    loadBenchPicture(form, benchJpeg(width, height));
-    addBenchShapes(form, 200, 4000, 3000, width / 4000.0);
+    loadScaledShapes(form, width);
     form.obj->setCurrentRow(100);
     form.RedrawAreas(0, 0);
     QTest::mouseClick(form.btmove, Qt::LeftButton);
     QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
-    const std::vector<double> milliseconds = timeDragSteps(state, form, 100);
+    const std::vector<double> milliseconds = timeDragSteps(state, form, QPoint(100, 100));
     QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
     if (MainWindowProbe(form).imageCopy()->width() != width)
         state.SkipWithError("the picture did not load");
     state.counters["median_ms"] = medianOf(milliseconds);
 }
 BENCHMARK(BM_MoveDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5);
+
+// The same for the first vertex of a selected polygon dragged by its handle.
+void BM_HandleDrag(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadScaledShapes(form, static_cast<int>(state.range(0)));
+    const int polygon = 99;
+    form.obj->setCurrentRow(polygon);
+    form.RedrawAreas(0, 0);
+    const MainWindowProbe probe(form);
+    const std::optional<ShapeGeometry> shape = readGeometry(probe.entries()[polygon], probe.lines()[polygon]);
+    if (!shape || shape->kind != ShapeKind::Poly) {
+        state.SkipWithError("no polygon to reshape");
+        return;
+    }
+    const QPoint vertex(shape->points[0].x, shape->points[0].y);
+    QTest::mousePress(form.pic, Qt::LeftButton, {}, vertex);
+    const std::vector<double> milliseconds = timeDragSteps(state, form, vertex);
+    QTest::mouseMove(form.pic, vertex + QPoint(7, 3));
+    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, vertex + QPoint(7, 3));
+    if (form.Undo1->text() != "&Undo Reshape")
+        state.SkipWithError("the drag reshaped nothing");
+    state.counters["median_ms"] = medianOf(milliseconds);
+}
+BENCHMARK(BM_HandleDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5);
 
 // The same for a circle dragged out over the shapes: its rubber band's radius is a quarter of
 // the picture's width.
@@ -69,12 +102,11 @@ void BM_CircleDrag(benchmark::State& state)
     const int width = static_cast<int>(state.range(0));
     BenchProgram program;
     TForm1& form = *program.form;
-    loadBenchPicture(form, benchJpeg(width, width * 3 / 4));
-    addBenchShapes(form, 200, 4000, 3000, width / 4000.0);
+    loadScaledShapes(form, width);
     form.RedrawAreas(0, 0);
     QTest::mouseClick(form.btcir, Qt::LeftButton);
     QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
-    const std::vector<double> milliseconds = timeDragSteps(state, form, 100 + width / 4);
+    const std::vector<double> milliseconds = timeDragSteps(state, form, QPoint(100 + width / 4, 100));
     cancelNextDialog();
     QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
     state.counters["median_ms"] = medianOf(milliseconds);

@@ -4,6 +4,7 @@
 #include "banner/gif_animator.h"
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
+#include "toolkit/copy_keys.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/icons.h"
 #include "toolkit/page_scroller.h"
@@ -242,6 +243,7 @@ void TForm1::buildLowerPane()
     cod = new QPlainTextEdit(Panel7);
     cod->setObjectName("cod");
     cod->setReadOnly(true);
+    keepCopyKeys(cod);
     cod->setLineWrapMode(QPlainTextEdit::NoWrap);
     cod->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cod->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -4,6 +4,7 @@
 // belong to; the handlers are defined in the files of this folder, one file per concern.
 
 #include "app/program_places.h"
+#include "editor/area_map.h"
 #include "editor/outline.h"
 #include "editor/shape_geometry.h"
 #include "editor/shape_pair.h"
@@ -288,7 +289,7 @@ private:
     // The line the redraw draws for a shape: a dragged handle's reshape for the selected one.
     const std::string& shownLineOf(int index) const;
     void selectShape(int index);
-    void moveSelectedInList(int move);
+    void moveSelectedInList(AreaMap::ListMove move);
     void appendCopies(std::vector<std::string> entries, std::vector<std::string> lines, bool duplicate);
 
     // The settings store and the drawing options read from it at start-up

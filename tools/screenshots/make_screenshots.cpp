@@ -5,6 +5,7 @@
 // files to.
 
 #include "app/program_windows.h"
+#include "editor/picture_control.h"
 #include "tests/editor/pictures/metafile_writer.h"
 #include "toolkit/application.h"
 
@@ -157,6 +158,11 @@ int main(int argc, char** argv)
     form.Edit1->popup(form.mapToGlobal(QPoint(40, 20)));
     saved = save(form.Edit1, out + "/edit-menu.png") && saved;
     form.Edit1->hide();
+
+    // The menu of the house on the picture, opened over one of its vertices.
+    QTest::mouseClick(form.pic, Qt::RightButton, {}, QPoint(110, 112));
+    saved = save(form.PictureMenu1, out + "/picture-menu.png") && saved;
+    form.PictureMenu1->hide();
 
     // The question asked when the edit was not saved, kept open by its Cancel.
     answerNextModal([&](QWidget* question) {

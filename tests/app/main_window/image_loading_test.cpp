@@ -229,7 +229,7 @@ TEST_F(ImageLoadingTest, WithShapesTheQuestionDecidesWhetherTheyStay)
 
 // A small JPEG whose frame header claims 16000 x 16000 pixels: the header alone is read at
 // load, so the first large allocation is the bitmap it is drawn into.
-QByteArray hugeJpeg()
+[[maybe_unused]] QByteArray hugeJpeg()
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -248,7 +248,7 @@ QByteArray hugeJpeg()
 
 // A GIF whose one frame claims 16000 x 16000 pixels: its reader allocates the frame before
 // it reads a line of it.
-QByteArray hugeGif()
+[[maybe_unused]] QByteArray hugeGif()
 {
     const char screen[] = "GIF89a\x80\x3E\x80\x3E\x80\x00\x00"
                           "\x00\x00\x00\xFF\xFF\xFF"

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -351,6 +352,22 @@ TEST_F(ReshapeTest, CopyPutsTheRecordAndTheAreaLineOnTheClipboardAndPasteAddsACo
     QGuiApplication::clipboard()->setText("just words");
     form->PasteArea1->trigger();
     EXPECT_EQ(shapeCount(), 3);
+}
+
+TEST_F(ReshapeTest, CtrlCInTheCodeViewStillCopiesItsSelectedText)
+{
+    openShapes({{"RECT a", areaLine("rect", "40,30,120,100")}});
+    form->obj->setCurrentRow(0);
+    activate();
+    form->cod->setFocus();
+    // The text view's selection: the line's middle.
+    QTextCursor middle = form->cod->textCursor();
+    middle.setPosition(6);
+    middle.setPosition(16, QTextCursor::KeepAnchor);
+    form->cod->setTextCursor(middle);
+    QTest::keyClick(form->cod, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "shape=\"rec");
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat("application/x-arvelle-area-record"));
 }
 
 TEST_F(ReshapeTest, DuplicateAddsACopyBesideThatUndoesInOneStep)
