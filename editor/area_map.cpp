@@ -61,7 +61,7 @@ void AreaMap::edit(int index, Shape shape)
 
 void AreaMap::move(int index, std::string line)
 {
-    history_->push(new ReplaceShapeEdit(shapes_, "Move Shape", index, shapes_.entry(index), std::move(line)));
+    replaceLine(index, std::move(line), "Move Shape");
 }
 
 void AreaMap::remove(int index)
@@ -71,17 +71,22 @@ void AreaMap::remove(int index)
 
 void AreaMap::reshape(int index, std::string line)
 {
-    history_->push(new ReplaceShapeEdit(shapes_, "Reshape", index, shapes_.entry(index), std::move(line)));
+    replaceLine(index, std::move(line), "Reshape");
 }
 
 void AreaMap::addPoint(int index, std::string line)
 {
-    history_->push(new ReplaceShapeEdit(shapes_, "Add Point", index, shapes_.entry(index), std::move(line)));
+    replaceLine(index, std::move(line), "Add Point");
 }
 
 void AreaMap::removePoint(int index, std::string line)
 {
-    history_->push(new ReplaceShapeEdit(shapes_, "Remove Point", index, shapes_.entry(index), std::move(line)));
+    replaceLine(index, std::move(line), "Remove Point");
+}
+
+void AreaMap::replaceLine(int index, std::string line, const QString& text)
+{
+    history_->push(new ReplaceShapeEdit(shapes_, text, index, shapes_.entry(index), std::move(line)));
 }
 
 void AreaMap::nudge(int index, std::string line)

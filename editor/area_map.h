@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class QString;
 class QUndoStack;
 
 // The area map being edited: the shape list and the code lines, changed only by undoable
@@ -64,6 +65,8 @@ public:
     void markSaved();
 
 private:
+    void replaceLine(int index, std::string line, const QString& text);
+
     ShapePair shapes_;
     // After the shapes, so that its steps, which refer to them, go first.
     std::unique_ptr<QUndoStack> history_;

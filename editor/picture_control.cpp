@@ -249,6 +249,12 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event)
     emit mouseReleased(event->button(), at.x(), at.y());
 }
 
+void PictureControl::leaveEvent(QEvent* event)
+{
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
 void PictureControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)

@@ -55,6 +55,7 @@ signals:
     void mouseMoved(int x, int y);
     void mouseReleased(Qt::MouseButton button, int x, int y);
     void doubleClicked();
+    void pointerLeft();
 
 protected:
     bool event(QEvent* event) override;
@@ -64,6 +65,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void adjustSize();

@@ -49,7 +49,8 @@ NudgeShapeEdit::NudgeShapeEdit(ShapePair& shapes, int index, std::string line)
 
 int NudgeShapeEdit::id() const
 {
-    return 1;
+    constexpr int nudgeSteps = 1;
+    return nudgeSteps;
 }
 
 // After its own redo this step holds the pair from before the run, and the list already shows

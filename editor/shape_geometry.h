@@ -32,7 +32,7 @@ int shapeAt(const std::vector<std::string>& entries, const std::vector<std::stri
 
 // The grips of a shape that reshape it when dragged.
 enum class HandleRole {
-    Corner,    // a rectangle's corner: 0 top-left (x1, y1), 1 (x2, y1), 2 (x2, y2), 3 (x1, y2)
+    Corner,    // a rectangle's corner: 0 (x1, y1), 1 (x2, y1), 2 (x2, y2), 3 (x1, y2)
     Side,      // the middle of a rectangle's side: 0 the y1 side, 1 the x2 side, 2 the y2, 3 the x1
     Centre,    // a circle's centre
     Rim,       // the point of a circle's rim right of its centre

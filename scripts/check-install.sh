@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends xdotool
 
-cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DARVELLE_BENCHMARKS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DARVELLE_TESTS=OFF -DARVELLE_BENCHMARKS=OFF
 cmake --build build/package -j"$(nproc)" --target zvmapper
 (cd build/package && rm -f ./*.deb && cpack -G DEB)
 package=$(ls "$PWD"/build/package/arvelle_*.deb)

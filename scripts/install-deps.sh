@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, running and testing the editor needs.
-# Does nothing when all of them are already present. Runs as root, or through sudo.
+# Installs the Debian 12 packages the editor needs. With --editor only what building and running
+# it takes; without, also what its tests, benchmarks and fuzzing take. Does nothing when all of
+# them are already present. Runs as root, or through sudo.
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git ca-certificates
+  build-essential cmake pkg-config ca-certificates
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-svg-dev
   libgif-dev libjpeg62-turbo-dev libwmf-dev libemf2svg-dev libgumbo-dev
   libexpat1-dev libpng-dev libfreetype-dev libx11-dev zlib1g-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core fonts-urw-base35 xdg-utils
-  desktop-file-utils appstream file
-  chromium chromium-driver python3
+  fonts-dejavu-core fonts-urw-base35 xdg-utils
 )
+if [ "${1:-}" != "--editor" ]; then
+  packages+=(
+    git
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    xvfb xauth
+    desktop-file-utils appstream file
+    chromium chromium-driver python3
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

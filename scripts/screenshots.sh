@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARVELLE_TESTS=ON
 cmake --build build/release -j"$(nproc)" --target make_screenshots
 mkdir -p docs
 xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tools/screenshots/make_screenshots docs

@@ -8,7 +8,7 @@ jobs=$(nproc)
 
 ./scripts/install-deps.sh
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARVELLE_TESTS=ON -DARVELLE_BENCHMARKS=ON
 cmake --build build/release -j"$jobs"
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARVELLE_SANITIZE=ON -DARVELLE_BENCHMARKS=OFF

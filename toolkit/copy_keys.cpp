@@ -16,7 +16,7 @@ protected:
     {
         if (event->type() == QEvent::ShortcutOverride) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
+            if (key->matches(QKeySequence::Copy))
                 event->accept();
         }
         return QObject::eventFilter(watched, event);

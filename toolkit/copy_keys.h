@@ -2,6 +2,6 @@
 
 class QWidget;
 
-// A read-only text view keeps Copy and Select All for its own selection, even where its window
-// has shortcuts on those keys.
+// A read-only text view keeps Copy for its own selection, even where its window has a shortcut
+// on that key.
 void keepCopyKeys(QWidget* view);

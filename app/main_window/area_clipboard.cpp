@@ -39,7 +39,7 @@ MapRecords clipboardRecords()
             end = text.size();
         const std::string_view line = std::string_view(text).substr(start, end - start);
         const std::size_t separator = line.find(recordSeparator);
-        if (separator != std::string_view::npos && separator > 0)
+        if (separator != std::string_view::npos && separator > 0 && kindOf(line.substr(0, separator)) != ShapeKind::Other)
             records.append(line).append("\n");
         start = end + 1;
     }
@@ -64,29 +64,36 @@ void TForm1::CopyArea1Click()
 void TForm1::PasteArea1Click()
 {
     MapRecords records = clipboardRecords();
-    if (!records.entries.empty())
-        appendCopies(std::move(records.entries), std::move(records.lines), false);
+    if (records.entries.empty() || d->mouseDown)
+        return;
+    moveCopies(records.entries, records.lines);
+    d->map.paste(std::move(records.entries), std::move(records.lines));
+    showNewCopy();
 }
 
 void TForm1::Duplicate1Click()
 {
     const int selected = selectedShape();
-    if (selected < 0)
+    if (selected < 0 || d->mouseDown)
         return;
     const ShapePair& shapes = d->map.shapes();
-    appendCopies({shapes.entry(selected)}, {shapes.line(selected)}, true);
+    std::vector<std::string> entries = {shapes.entry(selected)};
+    std::vector<std::string> lines = {shapes.line(selected)};
+    moveCopies(entries, lines);
+    d->map.duplicate(std::move(entries.front()), std::move(lines.front()));
+    showNewCopy();
 }
 
 // Each copy is moved the way a move rewrites a line; a line that cannot be moved stops the
 // command before anything changes.
-void TForm1::appendCopies(std::vector<std::string> entries, std::vector<std::string> lines, bool duplicate)
+void TForm1::moveCopies(const std::vector<std::string>& entries, std::vector<std::string>& lines)
 {
     for (std::size_t k = 0; k < lines.size(); ++k)
         lines[k] = rewriteLine(kindOf(entries[k]), readCoordinates(lines[k]), -copyOffset, -copyOffset);
-    if (duplicate)
-        d->map.duplicate(std::move(entries.front()), std::move(lines.front()));
-    else
-        d->map.paste(std::move(entries), std::move(lines));
+}
+
+void TForm1::showNewCopy()
+{
     selectShape(d->map.shapes().count() - 1);
     RedrawAreas(0, 0);
 }

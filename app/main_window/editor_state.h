@@ -54,9 +54,16 @@ struct EditorState {
         std::optional<std::string> shownLine;
     };
     std::optional<HandleDrag> handleDrag;
+    // Whether the last press on the picture was made in the idle state.
+    bool pressedIdle = false;
     // The handles shown on the selected shape, and the last pointer position over the picture.
     std::vector<Handle> handles;
     std::optional<OutlinePoint> pointerAt;
+
+    // The map file last opened or saved, where Save writes.
+    std::string mapFile;
+    // Files from the command line, opened once the start-up has finished.
+    std::vector<std::string> startFiles;
 
     std::optional<QImage> imageCopy;
     std::string imageFileName;

@@ -17,7 +17,7 @@
 
 void TForm1::btloadClick()
 {
-    if (opd->exec() == QDialog::Accepted && !opd->selectedFiles().isEmpty())
+    if (askFile(opd))
         loadImageFile(bytePathOf(opd->selectedFiles().front()));
     RedrawAreas(0, 0);
 }
@@ -43,6 +43,8 @@ void TForm1::loadImageFile(const std::string& path)
         }
     }
 
+    if (picture)
+        rememberOpened(path);
     d->imageFileName = fileNameOf(path);
     d->imageName = withoutExtension(d->imageFileName);
 

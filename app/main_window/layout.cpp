@@ -61,13 +61,26 @@ void TForm1::buildMenu()
     N1 = File1->addSeparator();
     OpenMap1 = File1->addAction("&Open Map");
     ImportHtmlMap1 = File1->addAction("&Import HTML Map...");
+    OpenRecent1 = File1->addMenu("Open &Recent");
+    OpenRecent1->setObjectName("OpenRecent1");
     Save1 = File1->addAction("&Save Map");
+    SaveInPlace1 = File1->addAction("Sa&ve");
+    SaveInPlace1->setObjectName("SaveInPlace1");
     N2 = File1->addSeparator();
     Exit1 = File1->addAction("E&xit");
+    const auto keys = [](QAction* action, const char* sequence) {
+        action->setShortcut(QKeySequence::fromString(sequence));
+    };
+    keys(Load1, "Ctrl+I");
+    keys(OpenMap1, "Ctrl+O");
+    keys(Save1, "Ctrl+Shift+S");
+    keys(SaveInPlace1, "Ctrl+S");
+    keys(Exit1, "Ctrl+Q");
     buildEditMenu();
     Help1 = menuBar()->addMenu("&Help");
     Help1->setObjectName("Help1");
     Contents1 = Help1->addAction("Contents");
+    Contents1->setShortcut(QKeySequence::fromString("F1"));
     N3 = Help1->addSeparator();
     AboutArvelle1 = Help1->addAction("About Arvelle");
     Load1->setObjectName("Load1");
@@ -111,6 +124,7 @@ void TForm1::buildEditMenu()
     item(Edit1, CopyArea1, "CopyArea1", "&Copy Area", "Ctrl+C");
     item(Edit1, PasteArea1, "PasteArea1", "&Paste Area", "Ctrl+V");
     item(Edit1, Duplicate1, "Duplicate1", "&Duplicate Area", "Ctrl+D");
+    item(Edit1, DeleteArea1, "DeleteArea1", "De&lete Area...", "Del");
     N5 = Edit1->addSeparator();
     item(Edit1, MoveEarlier1, "MoveEarlier1", "Move &Earlier", "Ctrl+Up");
     item(Edit1, MoveLater1, "MoveLater1", "Move &Later", "Ctrl+Down");
@@ -120,7 +134,7 @@ void TForm1::buildEditMenu()
     PictureMenu1 = new QMenu(this);
     PictureMenu1->setObjectName("PictureMenu1");
     item(PictureMenu1, EditArea1, "EditArea1", "&Edit...");
-    item(PictureMenu1, DeleteArea1, "DeleteArea1", "&Delete");
+    PictureMenu1->addAction(DeleteArea1);
     PictureMenu1->addAction(Duplicate1);
     PictureMenu1->addSeparator();
     PictureMenu1->addAction(BringToFront1);

@@ -22,11 +22,12 @@ void TForm1::SendToBack1Click()
     moveSelectedInList(AreaMap::ListMove::ToBack);
 }
 
-// The outlines are drawn the same in any order: the picture needs no redraw.
+// The outlines are drawn the same in any order: the picture needs no redraw. Not while a drag
+// shows a shape where its line does not say.
 void TForm1::moveSelectedInList(AreaMap::ListMove move)
 {
     const int selected = selectedShape();
-    if (selected < 0)
+    if (selected < 0 || d->mouseDown)
         return;
     const int to = d->map.moveInList(selected, move);
     if (to != selected)

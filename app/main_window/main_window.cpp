@@ -46,6 +46,7 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces)), 
     d->map.setListener([this](ShapePair::Change change, int index) {
         showShapeChange(change, index);
         showSelection();
+        updateFileActions();
     });
     connectHandlers();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -95,6 +96,8 @@ void TForm1::connectHandlers()
     menu(OpenMap1, &TForm1::OpenMap1Click);
     menu(ImportHtmlMap1, &TForm1::ImportHtmlMap1Click);
     menu(Save1, &TForm1::Save1Click);
+    menu(SaveInPlace1, &TForm1::SaveInPlace1Click);
+    onSignal(OpenRecent1, &QMenu::aboutToShow, this, [this] { OpenRecent1Show(); });
     menu(Undo1, &TForm1::Undo1Click);
     menu(Redo1, &TForm1::Redo1Click);
     menu(Contents1, &TForm1::Contents1Click);
@@ -118,8 +121,11 @@ void TForm1::connectHandlers()
         releaseOnPicture(button, x, y);
     });
     pic->setKeyHandler([this](int key, Qt::KeyboardModifiers modifiers, bool act) {
-        return pictureKey(key, modifiers, act);
+        bool taken = false;
+        runHandler([&] { taken = pictureKey(key, modifiers, act); });
+        return taken;
     });
+    onSignal(pic, &PictureControl::pointerLeft, this, [this] { d->pointerAt.reset(); });
     onSignal(pic, &PictureControl::doubleClicked, this, [this] { picDblClick(); });
     // A click in the list, or a change of its selection from the keyboard.
     onSignal(obj, &QListWidget::clicked, this, [this] { objClick(); });

@@ -76,6 +76,8 @@ public:
 
     // The area map file (map_commands.cpp) and the HTML code (html_commands.cpp)
     void Save1Click();
+    // Save: to the map file last opened or saved, or asked for like Save Map.
+    void SaveInPlace1Click();
     void OpenMap1Click();
     void openMapFile(const std::string& path);
     void File1Click();
@@ -84,6 +86,12 @@ public:
 
     // The import of a page's image map (map_import_commands.cpp)
     void ImportHtmlMap1Click();
+
+    // Files handed over from outside (opened_files.cpp): the steps after the dialog of Load
+    // Image, Open Map or Import HTML Map, by the kind of file; openAtStart keeps them for the
+    // end of the deferred start-up.
+    void openFile(const std::string& path);
+    void openAtStart(std::vector<std::string> paths);
 
     // Undo and Redo (edit_commands.cpp)
     void Undo1Click();
@@ -181,6 +189,8 @@ public:
     QAction* OpenMap1 = nullptr;
     QAction* ImportHtmlMap1 = nullptr;
     QAction* Save1 = nullptr;
+    QAction* SaveInPlace1 = nullptr;
+    QMenu* OpenRecent1 = nullptr;
     QAction* N2 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
@@ -290,7 +300,8 @@ private:
     const std::string& shownLineOf(int index) const;
     void selectShape(int index);
     void moveSelectedInList(AreaMap::ListMove move);
-    void appendCopies(std::vector<std::string> entries, std::vector<std::string> lines, bool duplicate);
+    void moveCopies(const std::vector<std::string>& entries, std::vector<std::string>& lines);
+    void showNewCopy();
 
     // The settings store and the drawing options read from it at start-up
     std::string ReadSetting(std::string_view name);
@@ -299,6 +310,20 @@ private:
     // Load Image's steps after its dialog: the picture at the byte path replaces imageCopy.
     void loadImageFile(const std::string& path);
     void offerPagePicture(const std::string& pagePath, const std::string& pictureSource);
+    void importHtmlMapFile(const std::string& path);
+    void openStartFiles();
+
+    // Where files were last opened from (file_places.cpp): each file dialog starts in the
+    // folder last used with it; Open Recent lists the files last opened.
+    std::string readEditorSetting(std::string_view name);
+    void writeEditorSetting(std::string_view name, std::string_view text);
+    // Runs the dialog from its last folder; true when a file was chosen.
+    bool askFile(QFileDialog* dialog);
+    std::vector<std::string> recentFiles();
+    void rememberOpened(const std::string& path);
+    void OpenRecent1Show();
+    // Save Map and Save are offered while there are shapes to save.
+    void updateFileActions();
     void writeRecordsTo(const QString& path);
     QString askMapFileToSave();
 

@@ -13,17 +13,17 @@
 void TForm1::writeRecordsTo(const QString& path)
 {
     const ShapePair& shapes = d->map.shapes();
-    replaceFile(bytePathOf(path), encodeMapFile(shapes.entries(), shapes.lines()));
+    const std::string file = bytePathOf(path);
+    replaceFile(file, encodeMapFile(shapes.entries(), shapes.lines()));
+    d->mapFile = file;
 }
 
 QString TForm1::askMapFileToSave()
 {
     // Qt's dialog cannot be told to forget the name it offered last time; a new one offers none.
-    const QString lastFolder = svd->directory().absolutePath();
     delete svd;
     svd = createFileDialog(this, "svd", mapFilter, "map", QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    svd->setDirectory(lastFolder);
-    if (svd->exec() != QDialog::Accepted || svd->selectedFiles().isEmpty())
+    if (!askFile(svd))
         return {};
     return svd->selectedFiles().front();
 }
@@ -37,9 +37,20 @@ void TForm1::Save1Click()
     d->map.markSaved();
 }
 
+void TForm1::SaveInPlace1Click()
+{
+    if (d->mapFile.empty()) {
+        Save1Click();
+        return;
+    }
+    const ShapePair& shapes = d->map.shapes();
+    replaceFile(d->mapFile, encodeMapFile(shapes.entries(), shapes.lines()));
+    d->map.markSaved();
+}
+
 void TForm1::OpenMap1Click()
 {
-    if (opm->exec() != QDialog::Accepted || opm->selectedFiles().isEmpty())
+    if (!askFile(opm))
         return;
     openMapFile(bytePathOf(opm->selectedFiles().front()));
 }
@@ -48,12 +59,21 @@ void TForm1::openMapFile(const std::string& path)
 {
     MapRecords records = decodeMapFile(readWholeFile(path));
     d->map.open(std::move(records.entries), std::move(records.lines));
+    d->mapFile = path;
+    rememberOpened(path);
     RedrawAreas(0, 0);
 }
 
 void TForm1::File1Click()
 {
-    Save1->setEnabled(d->map.shapes().count() > 0);
+    updateFileActions();
+}
+
+void TForm1::updateFileActions()
+{
+    const bool shapes = d->map.shapes().count() > 0;
+    Save1->setEnabled(shapes);
+    SaveInPlace1->setEnabled(shapes);
 }
 
 void TForm1::FormCloseQuery(bool& CanClose)

@@ -39,14 +39,19 @@ void TForm1::offerPagePicture(const std::string& pagePath, const std::string& pi
 
 void TForm1::ImportHtmlMap1Click()
 {
-    if (oph->exec() != QDialog::Accepted || oph->selectedFiles().isEmpty())
+    if (!askFile(oph))
         return;
-    const std::string path = bytePathOf(oph->selectedFiles().front());
+    importHtmlMapFile(bytePathOf(oph->selectedFiles().front()));
+}
+
+void TForm1::importHtmlMapFile(const std::string& path)
+{
     const std::optional<MapImport> imported = importPageMap(readWholeFile(path));
     if (!imported) {
         showMessage(this, "\"" + displayText(fileNameOf(path)) + "\" holds no image map with areas.");
         return;
     }
+    rememberOpened(path);
     if (!pix->hasPicture())
         offerPagePicture(path, imported->pictureSource);
 

@@ -51,9 +51,14 @@ bool TForm1::reshaping() const
 void TForm1::showSelection()
 {
     const int selected = selectedShape();
-    for (QAction* action : {CopyArea1, Duplicate1, MoveEarlier1, MoveLater1, BringToFront1, SendToBack1})
-        action->setEnabled(selected >= 0);
-    if (d->handleDrag && (d->handleDrag->index != selected || d->handleDrag->revision != d->map.shapes().revision()))
+    // A copy appears with a redraw, which would wipe the preview of a shape being drawn.
+    const bool idle = d->tool == Tool::None;
+    CopyArea1->setEnabled(selected >= 0);
+    PasteArea1->setEnabled(idle);
+    for (QAction* action : {Duplicate1, MoveEarlier1, MoveLater1, BringToFront1, SendToBack1})
+        action->setEnabled(selected >= 0 && idle);
+    if (d->handleDrag
+        && (!reshaping() || d->handleDrag->index != selected || d->handleDrag->revision != d->map.shapes().revision()))
         d->handleDrag.reset();
     if (d->handleDrag)
         return;
@@ -88,6 +93,8 @@ std::optional<Handle> TForm1::handleAt(int X, int Y) const
     return found;
 }
 
+// Zoomed, a click is mapped as the drawing tools map it, so that an area is picked at the
+// position the position label shows.
 OutlinePoint TForm1::picturePoint(int X, int Y) const
 {
     return zoomed() ? OutlinePoint{zoomMap(X), zoomMap(Y)} : OutlinePoint{X, Y};
@@ -95,7 +102,10 @@ OutlinePoint TForm1::picturePoint(int X, int Y) const
 
 void TForm1::pressOnPicture(Qt::MouseButton button, int X, int Y)
 {
-    if (!reshaping())
+    // A release finishes a drawing tool's shape and returns to the idle state: only a press
+    // made there may end in the area's menu.
+    d->pressedIdle = reshaping();
+    if (!d->pressedIdle)
         return;
     const int selected = selectedShape();
     if (button == Qt::LeftButton && selected >= 0) {
@@ -134,25 +144,39 @@ void TForm1::moveOnPicture(int X, int Y)
         pic->setCursor(shape);
 }
 
+// The shape follows the pointer as long as its line stays one the redraw can read; beyond
+// that it stays where it last could be drawn. An error ends the drag without a step: its box
+// takes the release.
 void TForm1::dragHandleTo(int X, int Y)
 {
-    EditorState::HandleDrag& drag = *d->handleDrag;
-    const std::int32_t dx = checkedSub(X, d->downX);
-    const std::int32_t dy = checkedSub(Y, d->downY);
-    const OutlinePoint to{checkedAdd(drag.handle.at.x, zoomed() ? half(dx) : dx),
-                          checkedAdd(drag.handle.at.y, zoomed() ? half(dy) : dy)};
-    const ShapeGeometry shape = dragHandle(drag.start, drag.handle, to);
-    drag.shownLine = lineWithGeometry(d->map.shapes().line(drag.index), shape);
-    mp->setText(positionText(drag.handle.role == HandleRole::NewVertex ? to : handlePosition(shape, drag.handle)));
-    showHandles(shape);
-    redrawMoveStep(0, 0);
+    try {
+        EditorState::HandleDrag& drag = *d->handleDrag;
+        const std::int32_t dx = checkedSub(X, d->downX);
+        const std::int32_t dy = checkedSub(Y, d->downY);
+        const OutlinePoint to{checkedAdd(drag.handle.at.x, zoomed() ? half(dx) : dx),
+                              checkedAdd(drag.handle.at.y, zoomed() ? half(dy) : dy)};
+        const ShapeGeometry shape = dragHandle(drag.start, drag.handle, to);
+        const ShapePair& shapes = d->map.shapes();
+        std::string line = lineWithGeometry(shapes.line(drag.index), shape);
+        if (!readGeometry(shapes.entry(drag.index), line))
+            return;
+        drag.shownLine = std::move(line);
+        mp->setText(positionText(drag.handle.role == HandleRole::NewVertex ? to : handlePosition(shape, drag.handle)));
+        showHandles(shape);
+        redrawMoveStep(0, 0);
+    } catch (const std::exception&) {
+        d->handleDrag.reset();
+        d->mouseDown = false;
+        showSelection();
+        throw;
+    }
 }
 
 void TForm1::releaseOnPicture(Qt::MouseButton button, int X, int Y)
 {
     if (d->handleDrag)
         finishHandleDrag();
-    else if (button == Qt::RightButton && reshaping())
+    else if (button == Qt::RightButton && d->pressedIdle && reshaping())
         showPictureMenu(X, Y);
 }
 
@@ -181,12 +205,15 @@ void TForm1::showPictureMenu(int X, int Y)
         return;
     d->pointerAt = OutlinePoint{X, Y};
     RemovePoint1->setVisible(handle && handle->role == HandleRole::Vertex);
+    RemovePoint1->setEnabled(shape && shape->points.size() > 3);
     PictureMenu1->popup(pic->mapToGlobal(QPoint(X, Y)));
 }
 
+// Keys for the selected area while it shows its handles; every other key goes on, the arrows
+// to the scroll box.
 bool TForm1::pictureKey(int key, Qt::KeyboardModifiers modifiers, bool act)
 {
-    if (!reshaping() || d->handleDrag || selectedShape() < 0)
+    if (!reshaping() || d->handleDrag || d->handles.empty() || selectedShape() < 0)
         return false;
     const Qt::KeyboardModifiers other = modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     if (other != Qt::NoModifier)
@@ -219,12 +246,16 @@ bool TForm1::pictureKey(int key, Qt::KeyboardModifiers modifiers, bool act)
     }
 }
 
+// The move's rewrite, which takes its offset away from the coordinates. A nudge that would
+// give a line the redraw cannot read is not made.
 void TForm1::nudgeSelected(std::int32_t dx, std::int32_t dy)
 {
     const int selected = selectedShape();
     const ShapePair& shapes = d->map.shapes();
     std::string moved = rewriteLine(kindOf(shapes.entry(selected)), readCoordinates(shapes.line(selected)),
                                     checkedSub(0, dx), checkedSub(0, dy));
+    if (!readGeometry(shapes.entry(selected), moved))
+        return;
     d->map.nudge(selected, std::move(moved));
     RedrawAreas(0, 0);
 }

@@ -15,6 +15,7 @@ constexpr int smallestLowerPane = 60;
 
 void TForm1::FormCreate()
 {
+    showSelection();
     Timer1->start();
 }
 
@@ -29,6 +30,7 @@ void TForm1::Timer1Timer()
     pic->resize(1, 1);
     readDrawingOptions();
     RedrawAreas(0, 0);
+    openStartFiles();
 }
 
 void TForm1::Splitter1CanResize(int& newSize, bool& accept)

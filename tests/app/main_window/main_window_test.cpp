@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, TheMenuHasEveryItemWithItsAccessKey)
     QStringList file;
     for (QAction* action : form->File1->actions())
         file << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(file, QStringList({"&Load Image", "-", "&Open Map", "&Import HTML Map...", "&Save Map", "-", "E&xit"}));
+    EXPECT_EQ(file, QStringList({"&Load Image", "-", "&Open Map", "&Import HTML Map...", "Open &Recent", "&Save Map", "Sa&ve", "-", "E&xit"}));
     EXPECT_EQ(form->Help1->title(), "&Help");
     QStringList help;
     for (QAction* action : form->Help1->actions())

@@ -313,6 +313,51 @@ INSTANTIATE_TEST_SUITE_P(
                               "98,86,+30"}),
     [](const testing::TestParamInfo<NudgeCase>& info) { return std::string(info.param.name); });
 
+TEST_F(ReshapeTest, NoKeyOrDragLeavesALineTheRedrawCannotRead)
+{
+    const std::string nearTheLimit = areaLine("circ", "100,100,2147483547");
+    const std::string broken = areaLine("poly", "1,x,5,5");
+    openShapes({{"CIRC huge", nearTheLimit}, {"POLY broken", broken}});
+    ErrorRecorder::messages().clear();
+
+    // The circle's right edge is at the limit: one pixel more and no redraw could draw it.
+    form->obj->setCurrentRow(0);
+    key(Qt::Key_Right);
+    EXPECT_EQ(lines()[0], nearTheLimit);
+    dragOnPicture({100, 100}, {140, 100});
+    EXPECT_EQ(lines()[0], nearTheLimit);
+
+    // A line with no handles takes no keys: nothing is nudged, and the arrows stay the view's.
+    form->obj->setCurrentRow(1);
+    key(Qt::Key_Right);
+    EXPECT_EQ(lines()[1], broken);
+    EXPECT_EQ(form->Undo1->text(), "&Undo Open Map");
+}
+
+TEST_F(ReshapeTest, ARightClickThatFinishesARectangleOpensNoMenu)
+{
+    openShapes({{"RECT a", areaLine("rect", "10,10,100,100")}});
+    form->obj->setCurrentRow(0);
+    clickButton(form->btrec);
+    clickPicture(20, 20, Qt::RightButton);
+    answerProperties({"b", "", ""});
+    clickPicture(50, 50, Qt::RightButton);
+    EXPECT_EQ(lines().back(), "<area shape=\"rect\" coords=\"20,20,50,50\" href=\"\" target=\"\">");
+    EXPECT_FALSE(form->PictureMenu1->isVisible());
+}
+
+TEST_F(ReshapeTest, TheListOrderStaysWhileAHandleIsDragged)
+{
+    openShapes({{"RECT a", areaLine("rect", "10,10,100,100")}, {"RECT b", areaLine("rect", "1,1,5,5")}});
+    form->obj->setCurrentRow(0);
+    pressPicture(100, 100);
+    movePicture(110, 120);
+    form->MoveLater1->trigger();
+    releasePicture(110, 120);
+    EXPECT_EQ(probe().entries(), Texts({"RECT a", "RECT b"}));
+    EXPECT_EQ(lines()[0], areaLine("rect", "10,10,110,120"));
+}
+
 TEST_F(ReshapeTest, NudgesOfAnotherAreaAreAStepOfTheirOwn)
 {
     openShapes({{"CIRC c", areaLine("circ", "100,75,30")}, {"RECT r", areaLine("rect", "10,10,20,20")}});
@@ -450,7 +495,7 @@ TEST_F(ReshapeTest, TheRightButtonOverAnAreaOffersItsCommands)
     for (QAction* action : form->PictureMenu1->actions())
         if (action->isVisible() && !action->isSeparator())
             items << action->text();
-    EXPECT_EQ(items, QStringList({"&Edit...", "&Delete", "&Duplicate Area", "Bring to &Front", "Send to &Back"}));
+    EXPECT_EQ(items, QStringList({"&Edit...", "De&lete Area...", "&Duplicate Area", "Bring to &Front", "Send to &Back"}));
     form->PictureMenu1->close();
 
     clickPicture(180, 100, Qt::RightButton);

@@ -257,6 +257,9 @@ TEST_F(UndoRedoTest, ARandomWalkOfChangesUndoesAndRedoesByteForByte)
             stepDone("Clear Area Map");
             break;
         case 10:
+            // Save Map is offered only while there are shapes.
+            if (count == 0)
+                continue;
             saveMap(folder.filePath("walk.map"));
             savedAt = static_cast<std::ptrdiff_t>(index);
             break;
