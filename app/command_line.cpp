@@ -52,8 +52,11 @@ CommandLine readCommandLine(int argc, const char* const* argv)
                         .toStdString();
     } else if (parser.isSet(help) || parser.isSet("help-all")) {
         line.exitStatus = 0;
-        // Without an application object the parser does not know the program's name.
-        line.text = parser.helpText().replace("<executable_name>", programName).toStdString();
+        // The parser names the program by its path, or not at all without an application object.
+        QString text = parser.helpText();
+        const qsizetype name = text.indexOf(' ') + 1;
+        text.replace(name, text.indexOf(" [options]") - name, programName);
+        line.text = text.toStdString();
     } else if (parser.isSet(version)) {
         line.exitStatus = 0;
         line.text = std::string(programName) + " " + programVersion + "\n";

@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt as a user would, starts the installed
 # program under Xvfb and checks that its main window shows, that Help opens the installed help
-# page and that nothing is written next to the installed executable.
-# Installs packages, so run it as root in a machine or chroot made for it, for example a
-# brand-new Debian 12: ../shared/tools/fresh-debian.sh ./scripts/check-install.sh
+# page, that a map file named on the command line opens, that --version needs no display, that
+# the menu entry and the area map type are installed, and that nothing is written next to the
+# installed executable. Installs packages, so run it as root in a machine made for it, such as a
+# brand-new Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/install-deps.sh
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends xdotool
-
-cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DARVELLE_TESTS=OFF -DARVELLE_BENCHMARKS=OFF
-cmake --build build/package -j"$(nproc)" --target zvmapper
-(cd build/package && rm -f ./*.deb && cpack -G DEB)
-package=$(ls "$PWD"/build/package/arvelle_*.deb)
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$package"
+./scripts/install-package.sh
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  xdotool xvfb xauth desktop-file-utils appstream
 
 fail() { echo "check-install: $*" >&2; exit 1; }
-desktop-file-validate /usr/share/applications/example.zelvorn.Arvelle.desktop
+entry=/usr/share/applications/example.zelvorn.Arvelle.desktop
+desktop-file-validate "$entry"
 appstreamcli validate --no-net /usr/share/metainfo/example.zelvorn.Arvelle.metainfo.xml
 [ -x /usr/bin/zvmapper ] || fail "no /usr/bin/zvmapper"
+grep -qx 'Exec=zvmapper %F' "$entry" || fail "the menu entry passes no files"
+grep -q '^MimeType=.*application/x-zelvorn-area-map;' "$entry" || fail "the menu entry names no area map type"
+grep -qx 'StartupWMClass=zvmapper' "$entry" || fail "the menu entry names no window class"
+[ -f /usr/share/mime/application/x-zelvorn-area-map.xml ] || fail "the area map type is not in the MIME database"
+for paper in /usr/share/doc/arvelle/copyright /usr/share/doc/arvelle/changelog.Debian.gz /usr/share/man/man1/zvmapper.1.gz; do
+  [ -f "$paper" ] || fail "no $paper"
+done
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/zvmapper --version)" = "zvmapper 1.0" ] || fail "--version needs a display"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,6 +55,21 @@ for _ in $(seq 1 100); do
 done
 kill "$program"
 wait "$program" || true
+
+# A map file named on the command line opens: Save (Ctrl+S) writes its areas back to it, with
+# the CR LF line ends the program writes.
+printf 'RECT door;!;<area shape="rect" coords="1,1,9,9" href="d.html" target="">\n' > "$1/areas.map"
+/usr/bin/zvmapper "$1/areas.map" &
+program=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Zelvorn Arvelle 1.0$" | head -n 1)
+xdotool windowfocus --sync "$window"
+for _ in $(seq 1 100); do
+  grep -q "$(printf '\r')" "$1/areas.map" && break
+  xdotool key --clearmodifiers ctrl+s
+  sleep 0.2
+done
+kill "$program"
+wait "$program" || true
 SESSION
 xvfb-run -a sh "$work/session.sh" "$work"
 
@@ -58,4 +78,5 @@ opened=$(cat "$OPENED_LOG")
 [ "$opened" = "/usr/share/Zelvorn/zvmapper/zvmap.htm" ] || fail "Help opened '$opened'"
 [ -d "$HOME/.cache/Zelvorn/zvmapper" ] || fail "no per-user banner folder"
 [ "$(ls -A /usr/bin | md5sum)" = "$before" ] || fail "files were written next to the executable"
-echo "check-install: the package installs, the program starts, Help opens the installed page"
+grep -q "$(printf '\r')" "$work/areas.map" || fail "the map file named on the command line did not open"
+echo "check-install: the package installs, the program starts, Help opens the installed page, files open from the command line"

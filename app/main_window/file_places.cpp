@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <algorithm>
@@ -56,7 +57,7 @@ bool TForm1::askFile(QFileDialog* dialog)
     dialog->setDirectory(!folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return false;
-    writeEditorSetting(key, encodedPath(bytePathOf(dialog->directory().absolutePath())));
+    writeEditorSetting(key, encodedPath(bytePathOf(QFileInfo(dialog->selectedFiles().front()).absolutePath())));
     return true;
 }
 
