@@ -45,7 +45,10 @@ Tfabout::Tfabout(QString homePageUrl, QString linkOpener)
     : homePageUrl_(std::move(homePageUrl)), linkOpener_(std::move(linkOpener))
 {
     makeFixedDialog(this, "fabout", "About...", {222, 176});
-    setBackgroundColour(this, Qt::white);
+    // The desktop's page colours: white and black in a light theme, dark and light in a dark one.
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
+    setAutoFillBackground(true);
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
@@ -53,6 +56,8 @@ Tfabout::Tfabout(QString homePageUrl, QString linkOpener)
     Image1->setGeometry(12, 8, 140, 28);
     Label1 = boldLabel(this, "Label1", "Arvelle 1.0", QRect(16, 44, 169, 24), 19);
     Label2 = boldLabel(this, "Label2", QString("Copyright \u00A9 2026 Zelvorn\nAll rights reserved."), QRect(16, 68, 192, 32), 13);
+    Label1->setForegroundRole(QPalette::Text);
+    Label2->setForegroundRole(QPalette::Text);
     auto* link = new LinkLabel(homePageUrl_, this);
     Label3 = link;
     Label3->setObjectName("Label3");
@@ -61,9 +66,7 @@ Tfabout::Tfabout(QString homePageUrl, QString linkOpener)
     linkFont.setUnderline(true);
     linkFont.setPixelSize(13);
     Label3->setFont(linkFont);
-    QPalette blue = Label3->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
-    Label3->setPalette(blue);
+    showLinkColour();
     Label3->setCursor(Qt::PointingHandCursor);
     // As wide as the address, moved left as far as it must be, so that the whole address shows.
     const int linkWidth = std::min(Label3->sizeHint().width(), width());
@@ -75,6 +78,22 @@ Tfabout::Tfabout(QString homePageUrl, QString linkOpener)
     BitBtn1->setGeometry(73, 140, 76, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Blue on a light page; on a dark one a light blue that can still be read.
+void Tfabout::showLinkColour()
+{
+    QPalette link = Label3->palette();
+    const bool lightPage = palette().color(QPalette::Base).lightness() >= 128;
+    link.setColor(QPalette::WindowText, lightPage ? QColor(Qt::blue) : QColor(0x8A, 0xB4, 0xF8));
+    Label3->setPalette(link);
+}
+
+void Tfabout::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && Label3)
+        showLinkColour();
+    QDialog::changeEvent(event);
 }
 
 void Tfabout::Label3Click()

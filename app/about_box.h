@@ -22,10 +22,13 @@ public:
     QPushButton* BitBtn1 = nullptr;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void showLinkColour();
+
     const QString homePageUrl_;
     const QString linkOpener_;
 };

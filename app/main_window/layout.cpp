@@ -158,7 +158,10 @@ void TForm1::buildToolBar()
 
     panel9 = panel(nullptr, "panel9");
     panel9->setFixedSize(575, toolBarHeight);
-    setBackgroundColour(panel9, QColor(silver));
+    // The desktop's button face, light or dark, with its button text on it.
+    panel9->setBackgroundRole(QPalette::Button);
+    panel9->setForegroundRole(QPalette::ButtonText);
+    panel9->setAutoFillBackground(true);
 
     toolGroup = new QButtonGroup(this);
     toolGroup->setExclusive(true);
@@ -194,6 +197,7 @@ void TForm1::buildToolBar()
     mp = new QLabel("(0,0)", panel9);
     mp->setObjectName("mp");
     mp->setAlignment(Qt::AlignCenter);
+    mp->setForegroundRole(QPalette::ButtonText);
     mp->setGeometry(483, 11, 81, 13);
     Bevel2 = bevelLine(panel9, "Bevel2", 0);
     Bevel3 = bevelLine(panel9, "Bevel3", toolBarHeight - 2);
