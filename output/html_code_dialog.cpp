@@ -33,6 +33,9 @@ QPushButton* button(QWidget* parent, const char* name, const QIcon& icon, const 
 } // namespace
 
 Tfhtml::Tfhtml()
+    : askFile([](QFileDialog* dialog) {
+          return dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+      })
 {
     makeFixedDialog(this, "fhtml", "Zelvorn Arvelle", {333, 373});
 
@@ -104,7 +107,7 @@ void Tfhtml::BuildHtml()
 
 void Tfhtml::BitBtn1Click()
 {
-    if (svd->exec() != QDialog::Accepted || svd->selectedFiles().isEmpty())
+    if (!askFile(svd))
         return;
     replaceFile(bytePathOf(svd->selectedFiles().front()), writeLinesCrLf(readLines(shownCodeBytes())));
 }

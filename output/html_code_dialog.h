@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     // What the code is built from: set by the caller before each showing.
     std::string imageSrc;
     std::vector<std::string> areaLines;
+    // Runs the save dialog; true when a file was chosen. The caller may start it in a folder
+    // of its choice.
+    std::function<bool(QFileDialog*)> askFile;
 
     QLabel* Label2 = nullptr;
     QLineEdit* nam = nullptr;

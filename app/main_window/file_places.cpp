@@ -52,7 +52,9 @@ void TForm1::writeEditorSetting(std::string_view name, std::string_view text)
 
 bool TForm1::askFile(QFileDialog* dialog)
 {
-    const std::string key = "LastFolder/" + dialog->objectName().toStdString();
+    // Named with its window: the HTML dialog's save dialog keeps a folder apart from Save Map's.
+    const std::string key = "LastFolder/" + dialog->parentWidget()->objectName().toStdString() + "."
+        + dialog->objectName().toStdString();
     const QString folder = QString::fromStdString(decodedPath(readEditorSetting(key)));
     dialog->setDirectory(!folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())

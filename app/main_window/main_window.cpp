@@ -4,6 +4,7 @@
 #include "app/main_window/editor_state.h"
 #include "banner/gif_animator.h"
 #include "editor/picture_control.h"
+#include "output/html_code_dialog.h"
 #include "toolkit/display_text.h"
 #include "toolkit/handler.h"
 #include "toolkit/pane_splitter.h"
@@ -68,6 +69,7 @@ void TForm1::attachDialogs(Tfoptions* options, Tfprop* prop, Tfhtml* html, Tfabo
     fprop = prop;
     fhtml = html;
     fabout = about;
+    fhtml->askFile = [this](QFileDialog* dialog) { return askFile(dialog); };
 }
 
 void TForm1::connectHandlers()
