@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the editor needs. With --editor only what building and running
-# it takes; without, also what its tests, benchmarks and fuzzing take. Does nothing when all of
+# Installs the Debian 12 packages the editor needs. With --editor only what building, running and
+# packaging it takes (file: for the package's library dependencies); without, also what its
+# tests, benchmarks and fuzzing take. Does nothing when all of
 # them are already present. Runs as root, or through sudo.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ packages=(
   libgif-dev libjpeg62-turbo-dev libwmf-dev libemf2svg-dev libgumbo-dev
   libexpat1-dev libpng-dev libfreetype-dev libx11-dev zlib1g-dev
   fonts-dejavu-core fonts-urw-base35 xdg-utils
+  file
 )
 if [ "${1:-}" != "--editor" ]; then
   packages+=(
@@ -18,7 +20,7 @@ if [ "${1:-}" != "--editor" ]; then
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
-    desktop-file-utils appstream file
+    desktop-file-utils appstream
     chromium chromium-driver python3
   )
 fi
