@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -102,14 +104,18 @@ void PictureControl::setHandles(std::vector<HandleMark> handles, const QColor& c
     update(before + handlesRegion());
 }
 
+// A shape may lie anywhere in the 32-bit range: a point far off the control is held at a
+// distance where a grip's square around it still fits in an int.
 QPoint PictureControl::shownAt(QPoint picturePixel) const
 {
+    constexpr double farOff = 1 << 24;
     const QImage& image = canvas_.image();
-    if (!stretch_ || image.isNull())
-        return picturePixel;
-    const double sx = double(width()) / image.width();
-    const double sy = double(height()) / image.height();
-    return QPoint(int((picturePixel.x() + 0.5) * sx), int((picturePixel.y() + 0.5) * sy));
+    const bool stretched = stretch_ && !image.isNull();
+    const double sx = stretched ? double(width()) / image.width() : 1;
+    const double sy = stretched ? double(height()) / image.height() : 1;
+    const double x = stretched ? (picturePixel.x() + 0.5) * sx : picturePixel.x();
+    const double y = stretched ? (picturePixel.y() + 0.5) * sy : picturePixel.y();
+    return QPoint(int(std::clamp(x, -farOff, farOff)), int(std::clamp(y, -farOff, farOff)));
 }
 
 void PictureControl::setKeyHandler(KeyHandler handler)
