@@ -56,8 +56,6 @@ Tfabout::Tfabout(QString homePageUrl, QString linkOpener)
     Image1->setGeometry(12, 8, 140, 28);
     Label1 = boldLabel(this, "Label1", "Arvelle 1.0", QRect(16, 44, 169, 24), 19);
     Label2 = boldLabel(this, "Label2", QString("Copyright \u00A9 2026 Zelvorn\nAll rights reserved."), QRect(16, 68, 192, 32), 13);
-    Label1->setForegroundRole(QPalette::Text);
-    Label2->setForegroundRole(QPalette::Text);
     auto* link = new LinkLabel(homePageUrl_, this);
     Label3 = link;
     Label3->setObjectName("Label3");
@@ -66,6 +64,8 @@ Tfabout::Tfabout(QString homePageUrl, QString linkOpener)
     linkFont.setUnderline(true);
     linkFont.setPixelSize(13);
     Label3->setFont(linkFont);
+    // Its own role: the labels take the page's text role from the dialog.
+    Label3->setForegroundRole(QPalette::Link);
     showLinkColour();
     Label3->setCursor(Qt::PointingHandCursor);
     // As wide as the address, moved left as far as it must be, so that the whole address shows.
@@ -85,7 +85,7 @@ void Tfabout::showLinkColour()
 {
     QPalette link = Label3->palette();
     const bool lightPage = palette().color(QPalette::Base).lightness() >= 128;
-    link.setColor(QPalette::WindowText, lightPage ? QColor(Qt::blue) : QColor(0x8A, 0xB4, 0xF8));
+    link.setColor(QPalette::Link, lightPage ? QColor(Qt::blue) : QColor(0x8A, 0xB4, 0xF8));
     Label3->setPalette(link);
 }
 

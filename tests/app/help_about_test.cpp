@@ -54,9 +54,14 @@ TEST_F(HelpAboutTest, TheAboutBoxShowsTheHomePageAndItsLinkOpensIt)
     Tfabout* about = windows->fabout.get();
     QString link;
     bool openAfterClicks = false;
+    bool shownBlue = false;
     answerNextModal(
         [&](QWidget*) {
             link = about->Label3->text();
+            const QImage shown = about->Label3->grab().toImage();
+            for (int y = 0; y < shown.height() && !shownBlue; ++y)
+                for (int x = 0; x < shown.width() && !shownBlue; ++x)
+                    shownBlue = (shown.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
             QTest::mouseClick(about->Label3, Qt::LeftButton);
             QTest::mouseClick(about->Label3, Qt::LeftButton);
             openAfterClicks = about->isVisible();
@@ -65,6 +70,7 @@ TEST_F(HelpAboutTest, TheAboutBoxShowsTheHomePageAndItsLinkOpensIt)
         [about](QWidget* modal) { return modal == about; });
     form->AboutArvelle1->trigger();
     EXPECT_EQ(link, "http://home.test");
+    EXPECT_TRUE(shownBlue) << "the link is drawn in blue on the light page";
     EXPECT_TRUE(openAfterClicks);
     EXPECT_FALSE(about->isVisible());
     EXPECT_EQ(openedLinks(2), QStringList({"[http://home.test]", "[http://home.test]"}));
