@@ -1,6 +1,5 @@
 #include "app/main_window/main_window.h"
 
-#include "app/main_window/editor_state.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/display_text.h"
 #include "toolkit/handler.h"
@@ -10,8 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-
-#include <algorithm>
 
 namespace {
 
