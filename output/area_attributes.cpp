@@ -1,0 +1,29 @@
+#include "output/area_attributes.h"
+
+namespace {
+
+constexpr std::string_view opening = "<area shape=\"";
+constexpr std::string_view closing = "\">";
+constexpr std::string_view coordsMarker = "\" coords=\"";
+constexpr std::string_view hrefMarker = "\" href=\"";
+constexpr std::string_view targetMarker = "\" target=\"";
+
+} // namespace
+
+AreaLineValues readWrittenValues(std::string_view areaLine)
+{
+    if (!areaLine.starts_with(opening) || !areaLine.ends_with(closing)
+        || areaLine.size() < opening.size() + closing.size())
+        return scanAreaLine(areaLine);
+    const std::string_view inner = areaLine.substr(opening.size(), areaLine.size() - opening.size() - closing.size());
+    // Shape and coordinates are never typed with quotes; the URL may hold anything, so it ends
+    // at the last target marker.
+    const std::size_t coords = inner.find(coordsMarker);
+    const std::size_t href = coords == inner.npos ? inner.npos : inner.find(hrefMarker, coords + coordsMarker.size());
+    const std::size_t target = inner.rfind(targetMarker);
+    if (href == inner.npos || target == inner.npos || target < href + hrefMarker.size())
+        return scanAreaLine(areaLine);
+    const auto between = [&](std::size_t from, std::size_t to) { return std::string(inner.substr(from, to - from)); };
+    return {between(0, coords), between(coords + coordsMarker.size(), href), between(href + hrefMarker.size(), target),
+            std::string(inner.substr(target + targetMarker.size()))};
+}
