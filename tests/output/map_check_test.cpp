@@ -1,0 +1,106 @@
+#include "editor/area_line.h"
+#include "output/map_check.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct Area {
+    const char* kind; // the shape list's kind word
+    const char* name;
+    const char* coords;
+    const char* url;
+};
+
+struct Found {
+    int area;
+    std::string text;
+    bool operator==(const Found&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Found& f) { return out << f.area << ": " << f.text; }
+};
+
+std::vector<Found> check(const std::vector<Area>& areas, int width = 100, int height = 100)
+{
+    std::vector<std::string> entries;
+    std::vector<std::string> lines;
+    for (const Area& a : areas) {
+        entries.push_back(std::string(a.kind) + " " + a.name);
+        const std::string kind(a.kind);
+        const char* shape = kind == "POLY" ? "poly" : kind == "RECT" ? "rect" : "circ";
+        lines.push_back(buildAreaLine(shape, a.coords, a.url, ""));
+    }
+    std::vector<Found> found;
+    for (const MapProblem& problem : checkMap(entries, lines, width, height))
+        found.push_back({problem.area, problem.text});
+    return found;
+}
+
+const char* const noUrl = "has no URL, so it links nowhere";
+const char* const covered = "is covered by the areas before it, so no click reaches it";
+
+TEST(MapCheck, AFinishedMapHasNoProblems)
+{
+    // Touching the picture's far edges and each other is fine.
+    EXPECT_EQ(check({{"RECT", "left", "0,0,40,100", "left.html"},
+                     {"RECT", "right", "100,100,60,0", "right.html"},
+                     {"POLY", "hat", "50,0,60,10,40,10", "hat.html"},
+                     {"CIRC", "dot", "50,50,5", "left.html"}}),
+              std::vector<Found>{});
+}
+
+TEST(MapCheck, FindsWhatABrowserOrAReaderWouldTripOver)
+{
+    const struct {
+        const char* what;
+        std::vector<Area> areas;
+        std::vector<Found> found;
+    } cases[] = {
+        {"a link without a name", {{"RECT", "", "1,1,9,9", "a.html"}}, {{0, "has a URL but no name, so its link has no alt text"}}},
+        {"no URL", {{"RECT", "spare", "1,1,9,9", ""}}, {{0, noUrl}}},
+        {"a flat rectangle", {{"RECT", "r", "5,1,5,9", "a.html"}}, {{0, "has no width or no height"}}},
+        {"a circle of no radius", {{"CIRC", "c", "5,5,0", "a.html"}}, {{0, "has no radius"}}},
+        {"a polygon of two points", {{"POLY", "p", "1,1,9,9", "a.html"}}, {{0, "has fewer than three points"}}},
+        {"wholly outside", {{"RECT", "far", "200,200,300,300", "a.html"}}, {{0, "lies outside the picture"}}},
+        {"just beyond the last pixel", {{"RECT", "edge", "100,0,120,10", "a.html"}}, {{0, "lies outside the picture"}}},
+        {"partly outside", {{"CIRC", "c", "95,50,10", "a.html"}}, {{0, "lies partly outside the picture"}}},
+        {"inside a bigger area before it",
+         {{"RECT", "big", "0,0,60,60", "big.html"}, {"CIRC", "small", "30,30,10", "small.html"}},
+         {{1, covered}}},
+        {"under two areas that together cover it",
+         {{"RECT", "a", "0,0,50,100", "a.html"}, {"RECT", "b", "51,0,100,100", "b.html"},
+          {"POLY", "c", "40,40,60,40,50,60", "c.html"}},
+         {{2, covered}}},
+        {"under a bigger area after it, reached first",
+         {{"CIRC", "small", "30,30,10", "small.html"}, {"RECT", "big", "0,0,60,60", "big.html"}},
+         {}},
+        {"reachable through a gap of one pixel between two areas",
+         {{"RECT", "a", "0,0,49,100", "a.html"}, {"RECT", "b", "51,0,100,100", "b.html"},
+          {"RECT", "c", "40,40,60,60", "c.html"}},
+         {}},
+        {"in the hole of a self-crossing star",
+         {{"POLY", "star", "50,10,74,84,11,38,89,38,26,84", "star.html"}, {"CIRC", "hole", "50,50,3", "hole.html"}},
+         {}},
+        {"covered where it is in the picture",
+         {{"RECT", "all", "0,0,100,100", "all.html"}, {"RECT", "over", "90,90,120,120", "over.html"}},
+         {{1, "lies partly outside the picture"}, {1, covered}}},
+        {"the same link twice",
+         {{"RECT", "a", "0,0,10,10", "a.html"}, {"RECT", "b", "20,0,30,10", "a.html"}, {"RECT", "a", "40,0,50,10", "a.html"}},
+         {{2, "has the same URL and name as area 1"}}},
+        {"a line the redraw cannot read", {{"POLY", "bad", "1,2,x,4,5,6", "a.html"}}, {{0, "'x' is not a valid integer value"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(check(c.areas), c.found) << c.what;
+}
+
+TEST(MapCheck, AKindThatIsNotDrawnIsCheckedOnlyForItsLink)
+{
+    std::vector<std::string> entries = {"LINE one"};
+    std::vector<std::string> lines = {"<area shape=\"default\" href=\"\">"};
+    const std::vector<MapProblem> problems = checkMap(entries, lines, 10, 10);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].text, noUrl);
+}
+
+} // namespace
