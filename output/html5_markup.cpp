@@ -62,7 +62,7 @@ std::string areaElement(const MarkupArea& area)
     std::string element = "<area shape=\"" + shapeWord(area) + "\" coords=\"" + coordinates(area) + "\"";
     // An area without a URL is no link: it needs no alt text and has nowhere to open.
     if (!area.values.url.empty()) {
-        element += " href=\"" + attributeText(area.values.url) + "\"";
+        element += " href=\"" + urlText(area.values.url) + "\"";
         if (!area.values.target.empty())
             element += " target=\"" + attributeText(area.values.target) + "\"";
         element += " alt=\"" + attributeText(area.name) + "\"";
@@ -74,11 +74,11 @@ std::string areaElement(const MarkupArea& area)
 
 std::vector<std::string> buildHtml5Lines(const MapMarkupSource& source)
 {
-    const std::string name = attributeText(source.mapName);
+    const std::string name = mapNameText(source.mapName);
     std::vector<std::string> html;
     html.reserve(source.lines.size() + 5);
-    html.push_back("<img src=\"" + attributeText(source.imageSrc) + "\" width=\"" + intToStr(source.width)
-                   + "\" height=\"" + intToStr(source.height) + "\" alt=\"" + name + "\" usemap=\"#" + name + "\">");
+    html.push_back("<img src=\"" + urlText(source.imageSrc) + "\" width=\"" + intToStr(source.width) + "\" height=\""
+                   + intToStr(source.height) + "\" alt=\"" + attributeText(source.mapName) + "\" usemap=\"#" + name + "\">");
     html.emplace_back();
     html.push_back("<map name=\"" + name + "\">");
     for (const MarkupArea& area : markupAreas(source.entries, source.lines))

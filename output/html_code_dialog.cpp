@@ -1,7 +1,6 @@
 // Tfhtml, the HTML code dialog (unit uhtml).
 #include "output/html_code_dialog.h"
 
-#include "output/html_code.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/display_text.h"
 #include "toolkit/file_dialogs.h"
@@ -13,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +57,17 @@ Tfhtml::Tfhtml()
     BitBtn2->setDefault(true);
     BitBtn1->setAutoDefault(false);
     BitBtn3->setAutoDefault(false);
+    // The format of the code, on the code box's label line; the check between Copy and OK.
+    fmt = new QComboBox(this);
+    fmt->setObjectName("fmt");
+    for (const HtmlFormat format : allHtmlFormats)
+        fmt->addItem(htmlFormatCaption(format), int(format));
+    fmt->setGeometry(209, 42, 116, 21);
+    Label3 = createBoldLabel(this, "Label3", "Format:", {0, 46});
+    Label3->move(fmt->x() - 4 - Label3->width(), 46);
+    Label3->setBuddy(fmt);
+    BitBtn4 = button(this, "BitBtn4", style()->standardIcon(QStyle::SP_DialogApplyButton), "Check", 168);
+    BitBtn4->setAutoDefault(false);
 
     Label2->setBuddy(nam);
     Label1->setBuddy(cod);
@@ -64,6 +75,8 @@ Tfhtml::Tfhtml()
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, nam);
+    setTabOrder(nam, fmt);
+    setTabOrder(fmt, BitBtn4);
 
     svd = createFileDialog(this, "svd", "Text  (*.txt)", "txt", QFileDialog::AcceptSave, QFileDialog::AnyFile);
 
@@ -71,6 +84,11 @@ Tfhtml::Tfhtml()
     onSignal(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     onSignal(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     onSignal(nam, &QLineEdit::textChanged, this, [this] { namChange(); });
+    onSignal(fmt, &QComboBox::activated, this, [this] { fmtChange(); });
+    onSignal(BitBtn4, &QPushButton::clicked, this, [this] {
+        if (checkMap)
+            checkMap();
+    });
 }
 
 void Tfhtml::showEvent(QShowEvent* event)
@@ -94,11 +112,29 @@ void Tfhtml::namChange()
     BuildHtml();
 }
 
+void Tfhtml::fmtChange()
+{
+    BuildHtml();
+    if (formatChosen)
+        formatChosen(format());
+}
+
+HtmlFormat Tfhtml::format() const
+{
+    return static_cast<HtmlFormat>(fmt->currentData().toInt());
+}
+
+void Tfhtml::setFormat(HtmlFormat format)
+{
+    fmt->setCurrentIndex(fmt->findData(int(format)));
+}
+
 void Tfhtml::BuildHtml()
 {
     QStringList lines;
     builtLines_.clear();
-    for (std::string& line : buildHtmlLines(imageSrc, bytesIn(nam), areaLines)) {
+    const MapMarkupSource source{imageSrc, bytesIn(nam), pictureSize.width(), pictureSize.height(), areaEntries, areaLines};
+    for (std::string& line : buildMarkup(format(), source)) {
         lines.append(displayText(line));
         builtLines_.emplace(lines.back(), std::move(line));
     }

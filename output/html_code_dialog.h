@@ -1,7 +1,10 @@
 // Tfhtml, the HTML code dialog (unit uhtml).
 #pragma once
 
+#include "output/html_format.h"
+
 #include <QDialog>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -9,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QComboBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -27,13 +31,25 @@ public:
     void BuildHtml();
     void BitBtn1Click();
     void BitBtn3Click();
+    void fmtChange();
+
+    // The format the code is built in, as the Format choice shows it.
+    HtmlFormat format() const;
+    void setFormat(HtmlFormat format);
 
     // What the code is built from: set by the caller before each showing.
     std::string imageSrc;
     std::vector<std::string> areaLines;
+    // The shape list's entries beside the lines, and the picture's own size: the HTML5 and
+    // SVG formats name each area and size the picture.
+    std::vector<std::string> areaEntries;
+    QSize pictureSize;
     // Runs the save dialog; true when a file was chosen. The caller may start it in a folder
     // of its choice.
     std::function<bool(QFileDialog*)> askFile;
+    // Run when the user chooses another format, and by the Check button.
+    std::function<void(HtmlFormat)> formatChosen;
+    std::function<void()> checkMap;
 
     QLabel* Label2 = nullptr;
     QLineEdit* nam = nullptr;
@@ -42,6 +58,9 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn3 = nullptr;
     QPushButton* BitBtn2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* fmt = nullptr;
+    QPushButton* BitBtn4 = nullptr;
     QFileDialog* svd = nullptr;
 
 protected:

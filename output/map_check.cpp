@@ -3,6 +3,7 @@
 #include "editor/area_map.h"
 #include "editor/shape_geometry.h"
 #include "output/area_attributes.h"
+#include "output/markup_parts.h"
 #include "toolkit/text_rules.h"
 
 #include <algorithm>
@@ -11,32 +12,6 @@
 #include <utility>
 
 namespace {
-
-struct Extent {
-    std::int64_t left, top, right, bottom;
-
-    bool meets(const Extent& other) const
-    {
-        return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
-    }
-};
-
-Extent extentOf(const ShapeGeometry& shape)
-{
-    if (shape.kind == ShapeKind::Circ) {
-        const OutlinePoint c = shape.points[0];
-        const std::int64_t r = std::max(shape.radius, 0);
-        return {c.x - r, c.y - r, c.x + r, c.y + r};
-    }
-    Extent extent{shape.points[0].x, shape.points[0].y, shape.points[0].x, shape.points[0].y};
-    for (const OutlinePoint& p : shape.points) {
-        extent.left = std::min<std::int64_t>(extent.left, p.x);
-        extent.top = std::min<std::int64_t>(extent.top, p.y);
-        extent.right = std::max<std::int64_t>(extent.right, p.x);
-        extent.bottom = std::max<std::int64_t>(extent.bottom, p.y);
-    }
-    return extent;
-}
 
 // What the redraw says about a line it cannot read.
 std::string redrawMessage(std::string_view entry, std::string_view line)

@@ -2,16 +2,9 @@
 #include "output/markup_writers.h"
 #include "toolkit/text_rules.h"
 
-namespace {
+#include <algorithm>
 
-// The areas take clicks through a transparent fill and show their outline while the pointer is
-// on them or the keyboard has reached them. Scoped to the map, since a page shares its styles.
-const char* const style[] = {
-    "<style>",
-    ".image-map rect, .image-map circle, .image-map polygon { fill: transparent; }",
-    ".image-map a:focus > *, .image-map a:hover > * { stroke: #e00; stroke-width: 3px; }",
-    "</style>",
-};
+namespace {
 
 std::string number(std::int64_t value)
 {
@@ -42,36 +35,86 @@ std::string shapeElement(const ShapeGeometry& shape)
     return "<polygon points=\"" + points + "\"/>";
 }
 
-std::string areaElement(const MarkupArea& area)
+// The link of an area; the pointer's copy of it is left out of the keyboard's way and the
+// reader's, its keyboard copy carries the name.
+std::string linkElement(const MarkupArea& area, bool forPointerOnly)
 {
-    const std::string shape = shapeElement(*area.shape);
-    // Like an area without a URL, the bare shape takes the click and goes nowhere.
-    if (area.values.url.empty())
-        return shape;
-    std::string link = "<a href=\"" + attributeText(area.values.url) + "\"";
+    std::string link = "<a href=\"" + urlText(area.values.url) + "\"";
     if (!area.values.target.empty())
         link += " target=\"" + attributeText(area.values.target) + "\"";
+    if (forPointerOnly)
+        link += " tabindex=\"-1\"";
     link += ">";
-    if (!area.name.empty())
+    if (!forPointerOnly && !area.name.empty())
         link += "<title>" + elementText(area.name) + "</title>";
-    return link + shape + "</a>";
+    return link + shapeElement(*area.shape) + "</a>";
+}
+
+// Like an area without a URL, its bare shape takes the click and goes nowhere.
+std::string pointerElement(const MarkupArea& area)
+{
+    return area.values.url.empty() ? shapeElement(*area.shape) : linkElement(area, true);
+}
+
+bool anyMeet(const std::vector<const MarkupArea*>& areas)
+{
+    std::vector<Extent> extents;
+    for (const MarkupArea* area : areas)
+        extents.push_back(extentOf(*area->shape));
+    std::sort(extents.begin(), extents.end(), [](const Extent& a, const Extent& b) { return a.left < b.left; });
+    for (std::size_t i = 0; i < extents.size(); ++i) {
+        for (std::size_t j = i + 1; j < extents.size() && extents[j].left <= extents[i].right; ++j) {
+            if (extents[i].meets(extents[j]))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
 std::vector<std::string> buildSvgLines(const MapMarkupSource& source)
 {
-    const std::string width = number(source.width);
-    const std::string height = number(source.height);
+    // A line the redraw cannot read has no shape to draw; the check names it.
+    const std::vector<MarkupArea> all = markupAreas(source.entries, source.lines);
+    std::vector<const MarkupArea*> areas;
+    for (const MarkupArea& area : all) {
+        if (area.shape)
+            areas.push_back(&area);
+    }
+    // In an image map the first area holding a point takes its click, in SVG the last one drawn.
+    // Where areas may overlap, the pointer gets its own copy of them drawn in reverse, and the
+    // keyboard and readers keep theirs in list order.
+    const bool layered = anyMeet(areas);
+
     std::vector<std::string> svg;
     svg.push_back("<svg class=\"image-map\" viewBox=\"0 0 " + intToStr(source.width) + " " + intToStr(source.height)
                   + "\" width=\"100%\" role=\"group\" aria-label=\"" + attributeText(source.mapName) + "\">");
-    svg.insert(svg.end(), std::begin(style), std::end(style));
-    svg.push_back("<image href=\"" + attributeText(source.imageSrc) + "\" width=" + width + " height=" + height + "/>");
-    // A line the redraw cannot read has no shape to draw; the check names it.
-    for (const MarkupArea& area : markupAreas(source.entries, source.lines)) {
-        if (area.shape)
-            svg.push_back(areaElement(area));
+    // The areas take clicks through a transparent fill, holes where their edges cross as an
+    // image map has them, and show their outline while the pointer is on them or the keyboard
+    // has reached them. Scoped to the map, since a page shares its styles.
+    svg.emplace_back("<style>");
+    svg.emplace_back(".image-map rect, .image-map circle, .image-map polygon { fill: transparent; fill-rule: evenodd; }");
+    svg.emplace_back(".image-map a:focus > *, .image-map a:hover > * { stroke: #e00; stroke-width: 3px; }");
+    if (layered)
+        svg.emplace_back(".image-map .keys * { pointer-events: none; }");
+    svg.emplace_back("</style>");
+    svg.push_back("<image href=\"" + urlText(source.imageSrc) + "\" width=" + number(source.width)
+                  + " height=" + number(source.height) + "/>");
+    if (layered) {
+        svg.emplace_back("<g aria-hidden=\"true\">");
+        for (auto area = areas.rbegin(); area != areas.rend(); ++area)
+            svg.push_back(pointerElement(**area));
+        svg.emplace_back("</g>");
+        svg.emplace_back("<g class=\"keys\">");
+        for (const MarkupArea* area : areas) {
+            if (!area->values.url.empty())
+                svg.push_back(linkElement(*area, false));
+        }
+        svg.emplace_back("</g>");
+    } else {
+        for (const MarkupArea* area : areas)
+            svg.push_back(area->values.url.empty() ? shapeElement(*area->shape) : linkElement(*area, false));
     }
     svg.emplace_back("</svg>");
     return svg;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the editor needs. With --editor only what building, running and
 # packaging it takes (file: for the package's library dependencies); without, also what its
-# tests, benchmarks and fuzzing take. Does nothing when all of
-# them are already present. Runs as root, or through sudo.
+# tests, benchmarks and fuzzing take, and the HTML checker the tests run, from npm. Does nothing
+# when all of them are already present. Runs as root, or through sudo.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config ca-certificates
@@ -23,6 +24,10 @@ if [ "${1:-}" != "--editor" ]; then
     desktop-file-utils appstream
     chromium chromium-driver python3
   )
+  # The HTML checker runs on Java and comes from npm. A Java or an npm already here will do:
+  # Debian's npm beside another Node.js would fight it for the same files.
+  command -v java >/dev/null || packages+=(default-jre-headless)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()
@@ -31,10 +36,17 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The checker at the version the lock file pins, as the user running this. Its install script
+# would fetch a Java of its own; the system's is used instead.
+if [ "${1:-}" != "--editor" ] && [ ! -d tests/validator/node_modules/vnu-jar ]; then
+  echo "Installing the HTML checker"
+  (cd tests/validator && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
+fi

@@ -130,6 +130,8 @@ void TForm1::buildEditMenu()
     item(Edit1, MoveLater1, "MoveLater1", "Move &Later", "Ctrl+Down");
     item(Edit1, BringToFront1, "BringToFront1", "Bring to &Front");
     item(Edit1, SendToBack1, "SendToBack1", "Send to &Back");
+    N6 = Edit1->addSeparator();
+    item(Edit1, CheckMap1, "CheckMap1", "Check &Map...");
 
     PictureMenu1 = new QMenu(this);
     PictureMenu1->setObjectName("PictureMenu1");

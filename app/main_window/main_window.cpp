@@ -70,6 +70,8 @@ void TForm1::attachDialogs(Tfoptions* options, Tfprop* prop, Tfhtml* html, Tfabo
     fhtml = html;
     fabout = about;
     fhtml->askFile = [this](QFileDialog* dialog) { return askFile(dialog); };
+    fhtml->formatChosen = [this](HtmlFormat format) { writeEditorSetting("HtmlFormat", htmlFormatKey(format)); };
+    fhtml->checkMap = [this] { showMapCheck(fhtml); };
 }
 
 void TForm1::connectHandlers()
@@ -142,6 +144,7 @@ void TForm1::connectHandlers()
     menu(MoveLater1, &TForm1::MoveLater1Click);
     menu(BringToFront1, &TForm1::BringToFront1Click);
     menu(SendToBack1, &TForm1::SendToBack1Click);
+    menu(CheckMap1, &TForm1::CheckMap1Click);
     menu(EditArea1, &TForm1::bteditClick);
     menu(DeleteArea1, &TForm1::SpeedButton5Click);
     menu(RemovePoint1, &TForm1::RemovePoint1Click);

@@ -10,6 +10,7 @@
 #include "editor/shape_pair.h"
 
 #include <QMainWindow>
+#include <QSize>
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,12 @@ public:
     void File1Click();
     void FormCloseQuery(bool& CanClose);
     void SpeedButton4Click();
+    // The check of the map for what a browser or a reader would trip over, from the Edit menu
+    // or the HTML dialog; a row of it selects its area.
+    void CheckMap1Click();
+    void showMapCheck(QWidget* over);
+    // The picture's own size, unzoomed; none before a picture is shown.
+    QSize pictureSize() const;
 
     // The import of a page's image map (map_import_commands.cpp)
     void ImportHtmlMap1Click();
@@ -205,6 +212,8 @@ public:
     QAction* MoveLater1 = nullptr;
     QAction* BringToFront1 = nullptr;
     QAction* SendToBack1 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* CheckMap1 = nullptr;
     // The menu of an area on the picture
     QMenu* PictureMenu1 = nullptr;
     QAction* EditArea1 = nullptr;

@@ -72,7 +72,7 @@ TEST_F(AccessibilityTest, EveryLabelIsTheBuddyOfItsField)
     } pairs[] = {
         {form->Label1, form->obj},   {form->Label2, form->cod},   {prop.Label1, prop.nam},
         {prop.Label2, prop.URL},     {prop.Label3, prop.target},  {html.Label2, html.nam},
-        {html.Label1, html.cod},     {options.Label2, options.bg}, {options.Label3, options.lc},
+        {html.Label1, html.cod},     {html.Label3, html.fmt},    {options.Label2, options.bg}, {options.Label3, options.lc},
         {options.Label1, options.ls},
     };
     for (const auto& pair : pairs) {
@@ -91,7 +91,7 @@ TEST_F(AccessibilityTest, TabWalksEachDialogsFieldsInOrder)
         QList<QWidget*> order;
     } dialogs[] = {
         {&prop, {prop.nam, prop.URL, prop.target, prop.BitBtn1, prop.BitBtn2}},
-        {&html, {html.cod, html.BitBtn1, html.BitBtn2, html.BitBtn3, html.nam}},
+        {&html, {html.cod, html.BitBtn1, html.BitBtn2, html.BitBtn3, html.nam, html.fmt, html.BitBtn4}},
         {&options, {options.cbtrans, options.bg, options.lc, options.ls, options.BitBtn1, options.BitBtn2}},
     };
     for (const auto& dialog : dialogs) {

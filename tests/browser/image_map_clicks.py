@@ -1,6 +1,7 @@
 """Opens the image map pages the program saves in headless Chromium, clicks the picture with
 the mouse pointer and checks where the browser goes, and checks that at every point tried the
-editor picks the very area the browser hits.
+editor picks the very area the browser hits. The HTML5 map and the Responsive SVG, the latter at
+several widths, are clicked at each area's middle, and the SVG's links are reached with Tab.
 
 Usage: image_map_clicks.py WRITE_MAP_PAGE PICK_POINTS
 """
@@ -27,9 +28,9 @@ CHROMIUM_ARGS = [
 WIDTH, HEIGHT = 200, 150
 MAP_NAME = "picture"
 AREAS = [
-    ("poly", "10,10,90,10,50,60", "roof.html", "_SELF"),
-    ("rect", "180,70,110,20", "door.html", ""),  # drawn from the lower-right corner
-    ("circ", "60,110,30", "sun.html", "_SELF"),
+    ("poly", "10,10,90,10,50,60", "roof.html", "_SELF", "Roof"),
+    ("rect", "180,70,110,20", "door.html", "", "Door"),  # drawn from the lower-right corner
+    ("circ", "60,110,30", "sun.html", "_SELF", "Sun"),
 ]
 # Inside the triangle's bounding box but left of its slanted edge, and in no other area.
 OUTSIDE = (20, 50)
@@ -108,6 +109,12 @@ OVERLAP_POINTS = [
 # These are clicked with the pointer as well.
 CLICKED = {(125, 115), (150, 105), (50, 50)}
 
+# The HTML5 map and the Responsive SVG also have an area that links nowhere, clear of the others.
+LINKED_AND_NOT = [*AREAS, ("rect", "180,135,130,95", "", "_SELF", "Bench")]
+# The SVG's container, as a share of the picture's width: smaller, the same and larger.
+SVG_SCALES = (0.5, 1.0, 1.73)
+TAB = "\ue004"
+
 ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf"
 # Local calls only: a proxy from the environment must not see them.
 OPENER = urllib.request.build_opener(urllib.request.ProxyHandler({}))
@@ -162,6 +169,15 @@ class WebDriver:
             raise RuntimeError(f"the picture shows as {rect['width']} x {rect['height']}, not as loaded")
         return rect["x"], rect["y"]
 
+    def element_rect(self, selector):
+        element = self.on_page("POST", "/element", {"using": "css selector", "value": selector})[ELEMENT_KEY]
+        return self.on_page("GET", f"/element/{element}/rect")
+
+    def press(self, key):
+        keyboard = {"type": "key", "id": "keyboard", "actions": [
+            {"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]}
+        self.on_page("POST", "/actions", {"actions": [keyboard]})
+
     def click_at(self, x, y):
         mouse = {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
             {"type": "pointerMove", "duration": 0, "origin": "viewport", "x": round(x), "y": round(y)},
@@ -186,21 +202,60 @@ def wait_for_url(driver, expected, seconds=10):
     return url
 
 
-def write_page(writer, folder, name, width, height, areas):
-    page = folder / f"{name}.html"
-    command = [writer, str(page), str(folder / f"{name}.png"), str(width), str(height), MAP_NAME]
+def write_code(writer, folder, name, width, height, areas, format_="classic"):
+    """Writes the picture and the HTML the program gives for it, and a page for each link to
+    go to; answers the HTML's file."""
+    code = folder / f"{name}.html"
+    command = [writer, "--format", format_, str(code), str(folder / f"{name}.png"), str(width), str(height),
+               MAP_NAME]
     for area in areas:
         command.extend(area)
     subprocess.run(command, check=True, timeout=30)
-    for _, _, href, _ in areas:
-        (folder / href).write_text(f"<p>{href}</p>\n")
+    for _, _, href, _, _ in areas:
+        if href:
+            (folder / href).write_text(f"<p>{href}</p>\n")
+    return code
+
+
+def write_page(writer, folder, name, width, height, areas):
+    """The Classic HTML, opened as it is."""
+    return write_code(writer, folder, name, width, height, areas).as_uri()
+
+
+def set_in_page(folder, name, code, width=None):
+    """The code in a page with a doctype, as the formats beside Classic are meant for, in a block
+    of the given width in pixels."""
+    block = b"<div>" if width is None else f'<div style="width: {width}px">'.encode()
+    page = folder / f"{name}.html"
+    page.write_bytes(b'<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8"><title>Map</title></head>\n'
+                     b"<body>\n" + block + b"\n" + code + b"</div>\n</body></html>\n")
     return page.as_uri()
+
+
+def middle(shape, coords):
+    """The centre of a circle, else of the shape's bounding box."""
+    numbers = [int(n) for n in coords.split(",")]
+    if shape.startswith("circ"):
+        return numbers[0], numbers[1]
+    xs, ys = numbers[0::2], numbers[1::2]
+    return (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+
+
+def went_to(driver, folder, page, href):
+    """Where a click just made should have gone, and what went wrong if it did not go there."""
+    if not href:
+        time.sleep(1)
+        url = driver.url()
+        return None if url == page else f"went to {url}, though the area links nowhere"
+    expected = (folder / href).as_uri()
+    url = wait_for_url(driver, expected)
+    return None if url == expected else f"went to {url}, not to {href}"
 
 
 def picked(picker, areas, points):
     """The index of the area the editor picks at each point, -1 for none."""
     command = [picker]
-    for shape, coords, _, _ in areas:
+    for shape, coords, *_ in areas:
         command.extend((shape, coords))
     text = "".join(f"{x} {y}\n" for x, y in points)
     answers = subprocess.run(command, input=text, capture_output=True, text=True, check=True, timeout=30).stdout.split()
@@ -224,7 +279,7 @@ def hit_areas(driver, left, top, points):
 
 def run_checks(driver, folder, page, writer, picker):
     failures = []
-    hrefs = [href for _, _, href, _ in AREAS]
+    hrefs = [href for _, _, href, _, _ in AREAS]
     clicked = [OUTSIDE, *INSIDE.values()]
     wanted = [-1, *(hrefs.index(href) for href in INSIDE)]
     for point, want, editor in zip(clicked, wanted, picked(picker, AREAS, clicked)):
@@ -256,19 +311,115 @@ def run_checks(driver, folder, page, writer, picker):
             failures.append(f"a click at {(x, y)} went to {url}, not to {href}")
 
     failures += check_overlaps(driver, folder, writer, picker)
+    failures += check_html5(driver, folder, writer)
+    failures += check_svg(driver, folder, writer)
+    failures += check_svg_overlaps(driver, folder, writer)
     return failures
+
+
+def check_html5(driver, folder, writer):
+    failures = []
+    code = write_code(writer, folder, "html5-code", WIDTH, HEIGHT, LINKED_AND_NOT, "html5")
+    page = set_in_page(folder, "html5", code.read_bytes())
+    for shape, coords, href, _, name in LINKED_AND_NOT:
+        driver.on_page("POST", "/url", {"url": page})
+        left, top = driver.picture_origin()
+        x, y = middle(shape, coords)
+        driver.click_at(left + x, top + y)
+        fault = went_to(driver, folder, page, href)
+        if fault:
+            failures.append(f"HTML5: a click in the middle of the {name} {(x, y)} {fault}")
+    return failures
+
+
+def check_svg(driver, folder, writer):
+    """The SVG fills its block at any width; a click lands on the area drawn there, and Tab
+    reaches the links in the order of the list."""
+    failures = []
+    code = write_code(writer, folder, "svg-code", WIDTH, HEIGHT, LINKED_AND_NOT, "svg").read_bytes()
+    linked = [href for _, _, href, _, _ in LINKED_AND_NOT if href]
+    for scale in SVG_SCALES:
+        width = round(WIDTH * scale)
+        page = set_in_page(folder, f"svg-{width}", code, width)
+        driver.on_page("POST", "/url", {"url": page})
+        shown = driver.element_rect("svg")
+        if abs(shown["width"] - width) > 0.5 or abs(shown["height"] - width * HEIGHT / WIDTH) > 0.5:
+            failures.append(f"SVG in a block {width} px wide: it shows as {shown['width']} x {shown['height']}")
+            continue
+        # The picture it draws is the one written beside it.
+        size = driver.script(
+            "const picture = new Image();"
+            "picture.src = new URL(document.querySelector('svg image').getAttribute('href'), document.baseURI);"
+            "return picture.decode().then(() => [picture.naturalWidth, picture.naturalHeight], () => null);")
+        if size != [WIDTH, HEIGHT]:
+            failures.append(f"SVG in a block {width} px wide: its picture loads as {size}")
+        ratio = shown["width"] / WIDTH
+        for shape, coords, href, _, name in LINKED_AND_NOT:
+            x, y = middle(shape, coords)
+            driver.click_at(shown["x"] + x * ratio, shown["y"] + y * ratio)
+            fault = went_to(driver, folder, page, href)
+            if fault:
+                failures.append(f"SVG in a block {width} px wide: a click in the middle of the {name} {fault}")
+            if driver.url() != page:
+                driver.on_page("POST", "/back", {})
+                if wait_for_url(driver, page) != page:
+                    raise RuntimeError(f"going back from {driver.url()} did not reach {page}")
+
+        driver.on_page("POST", "/url", {"url": page})
+        # A click in the page's top corner, above the block, gives the page the keyboard and starts
+        # Tab from there: else the first press may go to the browser's window instead.
+        driver.click_at(2, 2)
+        focused = []
+        for _ in linked:
+            driver.press(TAB)
+            focused.append(driver.script(
+                "const focused = document.activeElement;"
+                "if (focused && focused.localName === 'a') return focused.getAttribute('href');"
+                "return String(focused && focused.localName);"))
+        if focused != linked:
+            failures.append(f"SVG in a block {width} px wide: Tab reaches {focused}, not the links {linked} in turn")
+    return failures
+
+
+def check_svg_overlaps(driver, folder, writer):
+    """The SVG, at the picture's own size, goes where the image map goes: where areas overlap and
+    where a polygon's edges cross."""
+    failures = []
+    names = [name for name, _, _ in OVERLAP_AREAS]
+    areas = [(shape, coords, f"{name}.html", "", name) for name, shape, coords in OVERLAP_AREAS]
+    code = write_code(writer, folder, "svg-overlaps-code", OVERLAP_WIDTH, OVERLAP_HEIGHT, areas, "svg")
+    driver.on_page("POST", "/url", {"url": set_in_page(folder, "svg-overlaps", code.read_bytes(), OVERLAP_WIDTH)})
+    shown = driver.element_rect("svg")
+    points = [point for _, point, _ in OVERLAP_POINTS]
+    hits = driver.script(
+        "const [left, top, ratio, points, hrefs] = arguments;"
+        "return points.map(([x, y]) => {"
+        "  const hit = document.elementFromPoint(left + x * ratio, top + y * ratio);"
+        "  const link = hit && hit.closest('a');"
+        "  if (link) return hrefs.indexOf(link.getAttribute('href'));"
+        "  return hit && hit.localName === 'image' ? -1 : String(hit && hit.localName);"
+        "});", [shown["x"], shown["y"], shown["width"] / OVERLAP_WIDTH, [list(point) for point in points],
+                [href for _, _, href, _, _ in areas]])
+    for (what, point, expected), hit in zip(OVERLAP_POINTS, hits):
+        expected_index = -1 if expected is None else names.index(expected)
+        if hit != expected_index:
+            failures.append(f"SVG: {what} {point}: Chromium hits {overlap_shown(hit)},"
+                            f" the image map {overlap_shown(expected_index)}")
+    return failures
+
+
+def overlap_shown(index):
+    """What a hit test found among the overlapping areas, in words."""
+    if isinstance(index, str):
+        return f"a {index} element"
+    return "the bare picture" if index == -1 else f"the {OVERLAP_AREAS[index][0]}"
 
 
 def check_overlaps(driver, folder, writer, picker):
     failures = []
-    areas = [(shape, coords, f"{name}.html", "") for name, shape, coords in OVERLAP_AREAS]
+    areas = [(shape, coords, f"{name}.html", "", name) for name, shape, coords in OVERLAP_AREAS]
     page = write_page(writer, folder, "overlaps", OVERLAP_WIDTH, OVERLAP_HEIGHT, areas)
     names = [name for name, _, _ in OVERLAP_AREAS]
-
-    def shown(index):
-        if isinstance(index, str):
-            return f"a {index} element"
-        return "the bare picture" if index == -1 else f"the {names[index]}"
 
     points = [point for _, point, _ in OVERLAP_POINTS]
     ours = picked(picker, areas, points)
@@ -277,10 +428,12 @@ def check_overlaps(driver, folder, writer, picker):
     theirs = hit_areas(driver, left, top, points)
     for (what, point, expected), chromium, editor in zip(OVERLAP_POINTS, theirs, ours):
         if chromium != editor:
-            failures.append(f"{what} {point}: Chromium hits {shown(chromium)}, the editor picks {shown(editor)}")
+            failures.append(f"{what} {point}: Chromium hits {overlap_shown(chromium)},"
+                            f" the editor picks {overlap_shown(editor)}")
         expected_index = -1 if expected is None else names.index(expected)
         if chromium != expected_index:
-            failures.append(f"{what} {point}: Chromium hits {shown(chromium)}, the table has {shown(expected_index)}")
+            failures.append(f"{what} {point}: Chromium hits {overlap_shown(chromium)},"
+                            f" the table has {overlap_shown(expected_index)}")
 
     # The pointer takes the same way as the hit test.
     for what, point, _ in OVERLAP_POINTS:
@@ -383,7 +536,8 @@ def main():
         if failures:
             print(log_path.read_text(errors="replace")[-4000:])
             sys.exit(1)
-        print("Every click went where its area points, and the editor picks the area the browser hits.")
+        print("Every click went where its area points, the editor picks the area the browser hits, and Tab"
+              " reaches the SVG's links in turn.")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,14 @@
+#include "app/settings_store.h"
 #include "output/html_code_dialog.h"
 #include "tests/support/modal.h"
 #include "tests/support/paste.h"
 #include "tests/support/program_fixture.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -39,6 +43,25 @@ protected:
             },
             [dialog](QWidget* modal) { return modal == dialog; });
         clickButton(form->SpeedButton4);
+    }
+
+    SettingsStore settings() const { return SettingsStore(folder.filePath("config")); }
+
+    // The rows of the check dialog, once it is up: from the Edit menu, or the HTML dialog's
+    // Check button when that is open. A row may be clicked while it is up.
+    static void answerCheck(QStringList& rows, int clickedRow = -1)
+    {
+        answerNextModal(
+            [&rows, clickedRow](QWidget* check) {
+                auto* list = check->findChild<QListWidget*>("lst");
+                for (int i = 0; i < list->count(); ++i)
+                    rows.append(list->item(i)->text());
+                if (clickedRow >= 0)
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                      list->visualItemRect(list->item(clickedRow)).center());
+                QTest::keyClick(check, Qt::Key_Escape);
+            },
+            [](QWidget* modal) { return modal->objectName() == "fcheck"; });
     }
 };
 
@@ -187,6 +210,92 @@ TEST_F(HtmlDialogTest, CopyPutsTheWholeTextOnTheClipboardAndKeepsTheSelection)
               "<img src=\"\" usemap=\"#\" border=\"0\">\r\n\r\n<map name=\"\">\r\n\r\n</map>");
     EXPECT_EQ(start, 5);
     EXPECT_EQ(end, 12);
+}
+
+TEST_F(HtmlDialogTest, TheFormatChoiceRebuildsTheCodeAndIsRememberedInTheSettings)
+{
+    loadWhitePicture({200, 150});
+    openShapes({{"RECT door", "<area shape=\"rect\" coords=\"180,70,110,20\" href=\"door.html\" target=\"\">"}});
+    QString shown;
+    QStringList codes;
+    settings().write("Editor/HtmlFormat", "svg");
+    withDialog([&](Tfhtml& html) {
+        shown = html.fmt->currentText();
+        codes.append(html.cod->toPlainText().section('\n', 0, 0));
+        html.fmt->setFocus();
+        QTest::keyClick(html.fmt, Qt::Key_Up);
+        codes.append(html.cod->toPlainText());
+    });
+    EXPECT_EQ(shown, "Responsive SVG");
+    EXPECT_EQ(codes[0], R"(<svg class="image-map" viewBox="0 0 200 150" width="100%" role="group" aria-label="plain">)");
+    EXPECT_EQ(codes[1], "<img src=\"plain.bmp\" width=\"200\" height=\"150\" alt=\"plain\" usemap=\"#plain\">\n\n"
+                        "<map name=\"plain\">\n"
+                        "<area shape=\"rect\" coords=\"110,20,180,70\" href=\"door.html\" alt=\"door\">\n\n</map>");
+    EXPECT_EQ(settings().read("Editor/HtmlFormat"), "html5");
+
+    // A value the program does not know shows the classic code.
+    settings().write("Editor/HtmlFormat", "xhtml");
+    withDialog([&](Tfhtml& html) {
+        shown = html.fmt->currentText();
+        codes.append(html.cod->toPlainText().section('\n', 0, 0));
+    });
+    EXPECT_EQ(shown, "Classic");
+    EXPECT_EQ(codes[2], "<img src=\"plain.bmp\" usemap=\"#plain\" border=\"0\">");
+}
+
+TEST_F(HtmlDialogTest, SaveWritesTheChosenFormatWithItsBytes)
+{
+    openShapes({{"CIRC caf\xE9", "<area shape=\"circ\" coords=\"5,6,7\" href=\"menu.html?a=1&b=\"2\"\" target=\"_\xE9\">"}});
+    const QString saved = folder.filePath("code.txt");
+    settings().write("Editor/HtmlFormat", "html5");
+    withDialog([&](Tfhtml& html) {
+        answerNextFileDialog([saved](QFileDialog* dialog) { chooseFile(dialog, saved); });
+        QTest::mouseClick(html.BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(fileBytes(saved).toStdString(),
+              "<img src=\"\" width=\"0\" height=\"0\" alt=\"\" usemap=\"#map\">\r\n\r\n<map name=\"map\">\r\n"
+              "<area shape=\"circle\" coords=\"5,6,7\" href=\"menu.html?a=1&b=%222%22\" target=\"_\xE9\" alt=\"caf\xE9\">"
+              "\r\n\r\n</map>\r\n");
+}
+
+TEST_F(HtmlDialogTest, TheCheckListsEachProblemWithItsAreaAndARowSelectsTheArea)
+{
+    loadWhitePicture({100, 100});
+    openShapes({
+        {"RECT all", "<area shape=\"rect\" coords=\"0,0,100,100\" href=\"all.html\" target=\"\">"},
+        {"RECT spare", "<area shape=\"rect\" coords=\"10,10,20,20\" href=\"\" target=\"\">"},
+        {"POLY \xE9t\xE9", "<area shape=\"poly\" coords=\"1,2,x,4,5,6\" href=\"a.html\" target=\"\">"},
+    });
+    QStringList rows;
+    answerCheck(rows, 1);
+    form->CheckMap1->trigger();
+    EXPECT_EQ(rows, QStringList({
+                        "Area 2 (RECT spare): has no URL, so it links nowhere",
+                        "Area 2 (RECT spare): is covered by the areas before it, so no click reaches it",
+                        "Area 3 (POLY \u00E9t\u00E9): 'x' is not a valid integer value",
+                    }));
+    EXPECT_EQ(form->obj->currentRow(), 1);
+    EXPECT_TRUE(form->obj->currentItem()->isSelected());
+
+    // From the HTML dialog, over it.
+    rows.clear();
+    withDialog([&](Tfhtml& html) {
+        answerCheck(rows, 2);
+        QTest::mouseClick(html.BitBtn4, Qt::LeftButton);
+    });
+    EXPECT_EQ(rows.size(), 3);
+    EXPECT_EQ(form->obj->currentRow(), 2);
+}
+
+TEST_F(HtmlDialogTest, AMapWithoutProblemsSaysSo)
+{
+    loadWhitePicture({100, 100});
+    openShapes({{"RECT all", "<area shape=\"rect\" coords=\"0,0,100,100\" href=\"all.html\" target=\"\">"}});
+    QStringList rows;
+    answerCheck(rows, 0);
+    form->CheckMap1->trigger();
+    EXPECT_EQ(rows, QStringList({"No problems found."}));
+    EXPECT_EQ(form->obj->currentRow(), -1);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -65,14 +67,71 @@ TEST(HtmlFormat, QuotesAndAngleBracketsAreEscapedAmpersandsAndOtherBytesKept)
     source.entries = {"RECT Fish & \"Chips\" <b>"};
     source.lines = {buildAreaLine("rect", "1,1,4,4", "menu.html?a=1&b=\"2\"", "x\"y")};
 
+    // A URL is percent-encoded as a browser encodes it; a map name takes no blanks.
     const Texts html5 = buildMarkup(HtmlFormat::Html5, source);
-    EXPECT_EQ(html5[0], "<img src=\"a&quot;b.png\" width=\"10\" height=\"10\" alt=\"caf\xE9 &lt;1>\" usemap=\"#caf\xE9 &lt;1>\">");
-    EXPECT_EQ(html5[3], R"(<area shape="rect" coords="1,1,4,4" href="menu.html?a=1&b=&quot;2&quot;" target="x&quot;y")"
+    EXPECT_EQ(html5[0], "<img src=\"a%22b.png\" width=\"10\" height=\"10\" alt=\"caf\xE9 &lt;1>\" usemap=\"#caf\xE9_&lt;1>\">");
+    EXPECT_EQ(html5[2], "<map name=\"caf\xE9_&lt;1>\">");
+    EXPECT_EQ(html5[3], R"(<area shape="rect" coords="1,1,4,4" href="menu.html?a=1&b=%222%22" target="x&quot;y")"
                         R"( alt="Fish & &quot;Chips&quot; &lt;b>">)");
 
     const Texts svg = buildMarkup(HtmlFormat::ResponsiveSvg, source);
-    EXPECT_EQ(svg[svg.size() - 2], R"(<a href="menu.html?a=1&b=&quot;2&quot;" target="x&quot;y">)"
+    EXPECT_EQ(svg[svg.size() - 2], R"(<a href="menu.html?a=1&b=%222%22" target="x&quot;y">)"
                                    R"(<title>Fish & "Chips" &lt;b></title><rect x="1" y="1" width="3" height="3"/></a>)");
+}
+
+TEST(HtmlFormat, UrlsHoldOnlyWhatAUrlMayHold)
+{
+    const struct {
+        const char* written;
+        const char* url;
+    } cases[] = {
+        {"soup of the day.html", "soup%20of%20the%20day.html"},
+        {"say.html?word=\"hi\"&x=<1>", "say.html?word=%22hi%22&x=%3C1%3E"},
+        {"a`{|}\\^b", "a%60%7B%7C%7D%5C%5Eb"},
+        {"http://[::1]:8080/list[1].html", "http://[::1]:8080/list%5B1%5D.html"},
+        {"list[1].html", "list%5B1%5D.html"},
+        {"100%.html?%41%zz%4", "100%25.html?%41%25zz%254"},
+        {"caf\xC3\xA9.html#caf\xE9", "caf\xC3\xA9.html#caf\xE9"},
+    };
+    for (const auto& c : cases) {
+        MapMarkupSource source;
+        source.mapName = "m";
+        source.entries = {"RECT r"};
+        source.lines = {buildAreaLine("rect", "1,1,4,4", c.written, "")};
+        EXPECT_EQ(buildMarkup(HtmlFormat::Html5, source)[3],
+                  std::string(R"(<area shape="rect" coords="1,1,4,4" href=")") + c.url + R"(" alt="r">)")
+            << c.written;
+    }
+}
+
+TEST(HtmlFormat, AnEmptyMapNameBecomesMap)
+{
+    MapMarkupSource source;
+    EXPECT_EQ(buildMarkup(HtmlFormat::Html5, source)[0], R"(<img src="" width="0" height="0" alt="" usemap="#map">)");
+}
+
+TEST(HtmlFormat, OverlappingAreasInSvgTakeClicksInListOrderAndKeysInListOrder)
+{
+    MapMarkupSource source = houseMap();
+    source.entries.push_back("CIRC over");
+    source.lines.push_back(buildAreaLine("circ", "60,110,40", "over.html", ""));
+    const Texts svg = buildMarkup(HtmlFormat::ResponsiveSvg, source);
+    const Texts body(std::find(svg.begin(), svg.end(), "</style>") + 2, svg.end() - 1);
+    EXPECT_EQ(body, (Texts{
+                        R"(<g aria-hidden="true">)",
+                        R"(<a href="over.html" tabindex="-1"><circle cx="60" cy="110" r="40"/></a>)",
+                        R"(<rect x="0" y="0" width="5" height="5"/>)",
+                        R"(<a href="sun.html" tabindex="-1"><circle cx="60" cy="110" r="30"/></a>)",
+                        R"(<a href="door.html" tabindex="-1"><rect x="110" y="20" width="70" height="50"/></a>)",
+                        R"(<a href="roof.html" target="_self" tabindex="-1"><polygon points="10,10 90,10 50,60"/></a>)",
+                        R"(</g>)",
+                        R"(<g class="keys">)",
+                        R"(<a href="roof.html" target="_self"><title>roof</title><polygon points="10,10 90,10 50,60"/></a>)",
+                        R"(<a href="door.html"><title>door</title><rect x="110" y="20" width="70" height="50"/></a>)",
+                        R"(<a href="sun.html"><title>sun</title><circle cx="60" cy="110" r="30"/></a>)",
+                        R"(<a href="over.html"><title>over</title><circle cx="60" cy="110" r="40"/></a>)",
+                        R"(</g>)",
+                    }));
 }
 
 TEST(HtmlFormat, ALineTheRedrawCannotReadKeepsItsCoordinatesInHtml5AndIsLeftOutOfTheSvg)

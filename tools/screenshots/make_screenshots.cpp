@@ -6,6 +6,7 @@
 
 #include "app/program_windows.h"
 #include "editor/picture_control.h"
+#include "output/html_code_dialog.h"
 #include "tests/editor/pictures/metafile_writer.h"
 #include "toolkit/application.h"
 
@@ -132,6 +133,18 @@ int main(int argc, char** argv)
     bool saved = save(&form, out + "/main-window.png");
     answerNextModal([&](QWidget* html) {
         saved = save(html, out + "/html-dialog.png") && saved;
+        // The same map as a scaling SVG, and the check of it, whose rows name the areas.
+        auto* dialog = static_cast<Tfhtml*>(html);
+        dialog->setFormat(HtmlFormat::ResponsiveSvg);
+        dialog->fmtChange();
+        saved = save(html, out + "/html-dialog-svg.png") && saved;
+        answerNextModal([&](QWidget* check) {
+            saved = save(check, out + "/map-check.png") && saved;
+            QMetaObject::invokeMethod(check, "accept");
+        });
+        dialog->BitBtn4->click();
+        dialog->setFormat(HtmlFormat::Classic);
+        dialog->fmtChange();
         QMetaObject::invokeMethod(html, "accept");
     });
     form.SpeedButton4->click();
