@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +89,22 @@ bool save(QWidget* window, const QString& path)
     return saved;
 }
 
+// A page around the Responsive SVG code, for a browser to show: the map takes two thirds of the
+// page's width, and the keyboard has reached its second area.
+bool writeSvgPage(const QString& folder, const QString& picture, const QString& code)
+{
+    QDir().mkpath(folder);
+    QFile::remove(folder + "/landscape.jpg");
+    QFile page(folder + "/index.html");
+    if (!QFile::copy(picture, folder + "/landscape.jpg") || !page.open(QIODevice::WriteOnly))
+        return false;
+    const QString html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Walks</title>\n"
+                         "<style>body { font: 16px sans-serif; margin: 24px; } .map { width: 66%; }</style></head>\n"
+                         "<body><h1>Walks around the village</h1>\n<div class=\"map\">\n"
+        + code + "\n</div>\n<script>document.querySelectorAll('.image-map a')[1].focus();</script>\n</body></html>\n";
+    return page.write(html.toUtf8()) >= 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,6 +155,7 @@ int main(int argc, char** argv)
         dialog->setFormat(HtmlFormat::ResponsiveSvg);
         dialog->fmtChange();
         saved = save(html, out + "/html-dialog-svg.png") && saved;
+        saved = writeSvgPage(out + "/responsive-svg-page", picture, dialog->cod->toPlainText()) && saved;
         answerNextModal([&](QWidget* check) {
             saved = save(check, out + "/map-check.png") && saved;
             QMetaObject::invokeMethod(check, "accept");
