@@ -1,4 +1,6 @@
+#include "app/main_window/main_window_probe.h"
 #include "bench/bench_support.h"
+#include "output/map_check.h"
 
 #include <QListWidget>
 
@@ -21,6 +23,18 @@ void BM_Redraw(benchmark::State& state)
         form.RedrawAreas(0, 0);
 }
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The map check over the same areas, which overlap and cover one another now and then.
+void BM_CheckMap(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    addBenchShapes(form, 1000, pictureWidth, pictureHeight);
+    const MainWindowProbe probe(form);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkMap(probe.entries(), probe.lines(), pictureWidth, pictureHeight));
+}
+BENCHMARK(BM_CheckMap)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 

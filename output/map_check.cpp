@@ -7,6 +7,7 @@
 #include "toolkit/text_rules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <utility>
@@ -64,10 +65,46 @@ std::vector<OutlinePoint> likelyPoints(const DrawnArea& area)
     return points;
 }
 
+struct Span {
+    std::int64_t left, right; // empty when left > right
+};
+
+// The points of a row that a rectangle or a circle holds, all in one span; for a polygon, the
+// span of its extent, which holds them too.
+Span rowSpan(const ShapeGeometry& shape, const Extent& extent, std::int64_t y)
+{
+    if (shape.kind != ShapeKind::Circ)
+        return {extent.left, extent.right};
+    const std::int64_t dy = y - shape.points[0].y;
+    const std::int64_t room = std::int64_t(shape.radius) * shape.radius - dy * dy;
+    if (room < 0)
+        return {1, 0};
+    auto half = static_cast<std::int64_t>(std::sqrt(static_cast<double>(room)));
+    while (half * half > room)
+        --half;
+    while ((half + 1) * (half + 1) <= room)
+        ++half;
+    return {shape.points[0].x - half, shape.points[0].x + half};
+}
+
+// The last x from p's on p's row up to which the area surely holds every point.
+std::int64_t runEnd(const DrawnArea& area, OutlinePoint p)
+{
+    return area.shape.kind == ShapeKind::Poly ? p.x : rowSpan(area.shape, area.extent, p.y).right;
+}
+
+// Work left for finding covered areas, in points tried.
+struct CoverBudget {
+    std::int64_t pointsLeft;
+};
+
+enum class Covered { No, Yes, Unknown };
+
 // Whether no point of the area inside the picture is left uncovered by the areas before it, a
 // browser picking the first area that holds the clicked point. An area with no point in the
 // picture is reported as outside it instead.
-bool coveredByEarlier(const DrawnArea& area, const std::vector<DrawnArea>& earlier, const Extent& picture)
+Covered coveredByEarlier(const DrawnArea& area, const std::vector<DrawnArea>& earlier, const Extent& picture,
+                         CoverBudget& budget)
 {
     std::vector<const DrawnArea*> over;
     for (const DrawnArea& other : earlier) {
@@ -75,33 +112,40 @@ bool coveredByEarlier(const DrawnArea& area, const std::vector<DrawnArea>& earli
             over.push_back(&other);
     }
     if (over.empty())
-        return false;
+        return Covered::No;
     const Extent scan{std::max(area.extent.left, picture.left), std::max(area.extent.top, picture.top),
                       std::min(area.extent.right, picture.right), std::min(area.extent.bottom, picture.bottom)};
     const auto inPicture = [&](OutlinePoint p) {
         return scan.left <= p.x && p.x <= scan.right && scan.top <= p.y && p.y <= scan.bottom;
     };
-    const auto reached = [&](OutlinePoint p) {
-        return std::none_of(over.begin(), over.end(), [&](const DrawnArea* other) {
-            return containsPoint(other->shape, p);
-        });
+    const auto coverer = [&](OutlinePoint p) -> const DrawnArea* {
+        for (const DrawnArea* other : over) {
+            if (containsPoint(other->shape, p))
+                return other;
+        }
+        return nullptr;
     };
     for (const OutlinePoint p : likelyPoints(area)) {
-        if (inPicture(p) && containsPoint(area.shape, p) && reached(p))
-            return false;
+        if (inPicture(p) && containsPoint(area.shape, p) && !coverer(p))
+            return Covered::No;
     }
     bool holdsAny = false;
     for (std::int64_t y = scan.top; y <= scan.bottom; ++y) {
-        for (std::int64_t x = scan.left; x <= scan.right; ++x) {
+        const Span span = rowSpan(area.shape, area.extent, y);
+        for (std::int64_t x = std::max(span.left, scan.left); x <= std::min(span.right, scan.right); ++x) {
+            if (--budget.pointsLeft < 0)
+                return Covered::Unknown;
             const OutlinePoint p{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
             if (!containsPoint(area.shape, p))
                 continue;
-            if (reached(p))
-                return false;
             holdsAny = true;
+            const DrawnArea* by = coverer(p);
+            if (!by)
+                return Covered::No;
+            x = std::max(x, runEnd(*by, p));
         }
     }
-    return holdsAny;
+    return holdsAny ? Covered::Yes : Covered::No;
 }
 
 std::optional<std::string> placeProblem(const Extent& extent, const Extent& picture)
@@ -117,13 +161,15 @@ std::optional<std::string> placeProblem(const Extent& extent, const Extent& pict
 } // namespace
 
 std::vector<MapProblem> checkMap(const std::vector<std::string>& entries, const std::vector<std::string>& lines,
-                                 int pictureWidth, int pictureHeight)
+                                 int pictureWidth, int pictureHeight, std::int64_t coverWork)
 {
     // The points a click can land on: every pixel of the picture.
     const Extent picture{0, 0, std::int64_t(pictureWidth) - 1, std::int64_t(pictureHeight) - 1};
     std::vector<MapProblem> problems;
     std::vector<DrawnArea> drawn;
     std::map<std::pair<std::string, std::string>, int> firstWithLink;
+    CoverBudget budget{coverWork};
+    bool coverUnknown = false;
     const std::size_t count = std::min(entries.size(), lines.size());
     for (std::size_t i = 0; i < count; ++i) {
         const int index = static_cast<int>(i);
@@ -143,8 +189,12 @@ std::vector<MapProblem> checkMap(const std::vector<std::string>& entries, const 
                     report(*problem);
                 if (const auto problem = placeProblem(area.extent, picture))
                     report(*problem);
-                if (!sizeProblem(*shape) && area.extent.meets(picture) && coveredByEarlier(area, drawn, picture))
-                    report("is covered by the areas before it, so no click reaches it");
+                if (!sizeProblem(*shape) && area.extent.meets(picture)) {
+                    const Covered covered = coveredByEarlier(area, drawn, picture, budget);
+                    if (covered == Covered::Yes)
+                        report("is covered by the areas before it, so no click reaches it");
+                    coverUnknown = coverUnknown || covered == Covered::Unknown;
+                }
                 drawn.push_back(area);
             } else {
                 report(redrawMessage(entries[i], lines[i]));
@@ -157,5 +207,7 @@ std::vector<MapProblem> checkMap(const std::vector<std::string>& entries, const 
                 report("has the same URL and name as area " + intToStr(first->second + 1));
         }
     }
+    if (coverUnknown)
+        problems.push_back({-1, "Some areas were too large to check whether the areas before them cover them."});
     return problems;
 }

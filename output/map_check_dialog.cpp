@@ -60,10 +60,13 @@ void MapCheckDialog::showProblems(const std::vector<MapProblem>& problems, const
         return;
     }
     for (const MapProblem& problem : problems) {
-        const std::string entry = problem.area < int(entries.size()) ? entries[problem.area] : std::string();
+        if (problem.area < 0 || problem.area >= int(entries.size())) {
+            new QListWidgetItem(displayText(problem.text), lst);
+            continue;
+        }
         auto* row = new QListWidgetItem(QString("Area %1 (%2): %3")
                                             .arg(problem.area + 1)
-                                            .arg(displayText(entry), displayText(problem.text)),
+                                            .arg(displayText(entries[problem.area]), displayText(problem.text)),
                                         lst);
         row->setData(areaRole, problem.area);
     }

@@ -94,6 +94,34 @@ TEST(MapCheck, FindsWhatABrowserOrAReaderWouldTripOver)
         EXPECT_EQ(check(c.areas), c.found) << c.what;
 }
 
+TEST(MapCheck, AreasLyingOnOneAnotherAreFoundCoveredWithoutTryingEveryPixelOfThem)
+{
+    // Every pixel one by one would take minutes: the runs of rectangles and circles are skipped.
+    std::vector<std::string> entries;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i) {
+        entries.push_back(i % 2 ? "RECT wall" : "CIRC sun");
+        lines.push_back(i % 2 ? buildAreaLine("rect", "0,0,4000,3000", "a.html", "")
+                              : buildAreaLine("circ", "2000,1500,1500", "b.html", ""));
+    }
+    const std::vector<MapProblem> problems = checkMap(entries, lines, 4000, 3000);
+    ASSERT_EQ(problems.size(), 198u + 198u) << "each area after the first two covered and repeated";
+}
+
+TEST(MapCheck, WhenFindingCoveredAreasTakesTooLongANoteSaysSo)
+{
+    std::vector<std::string> entries(3, "POLY field");
+    std::vector<std::string> lines(3, buildAreaLine("poly", "0,0,100,0,100,100,0,100", "a.html", ""));
+    const std::vector<MapProblem> problems = checkMap(entries, lines, 200, 200, 5000);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.back().area, -1);
+    EXPECT_EQ(problems.back().text, "Some areas were too large to check whether the areas before them cover them.");
+    const std::vector<MapProblem> withTime = checkMap(entries, lines, 200, 200);
+    ASSERT_EQ(withTime.size(), 4u);
+    EXPECT_EQ(withTime[0].text, covered);
+    EXPECT_EQ(withTime[2].text, covered);
+}
+
 TEST(MapCheck, AKindThatIsNotDrawnIsCheckedOnlyForItsLink)
 {
     std::vector<std::string> entries = {"LINE one"};
