@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config ca-certificates
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  qt6-svg-dev
+  qt6-svg-dev qt6-image-formats-plugins
   libgif-dev libjpeg62-turbo-dev libwmf-dev libemf2svg-dev libgumbo-dev
   libexpat1-dev libpng-dev libfreetype-dev libx11-dev zlib1g-dev
   fonts-dejavu-core fonts-urw-base35 xdg-utils

@@ -312,7 +312,11 @@ void TForm1::buildBannerStrip()
 
 void TForm1::buildDialogsAndTimers()
 {
-    opd = createFileDialog(this, "opd", "Gif (*.gif);;Jpeg (*.jpg)", {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
+    // Every picture the editor reads first, so that no kind hides behind another's filter.
+    opd = createFileDialog(this, "opd",
+                           "All Pictures (*.gif *.jpg *.jpeg *.bmp *.ico *.wmf *.emf *.png *.webp *.tif *.tiff);;"
+                           "Gif (*.gif);;Jpeg (*.jpg);;PNG (*.png);;WebP (*.webp);;TIFF (*.tif *.tiff)",
+                           {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
     opm = createFileDialog(this, "opm", mapFilter, "map", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     // Like opd, it takes any name: Qt cannot tell that a name which is no UTF-8 exists.
     oph = createFileDialog(this, "oph", "HTML Page (*.htm *.html)", {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);

@@ -32,6 +32,10 @@ constexpr Reader readers[] = {
     {"ico", [](std::string bytes) { return decoded(readWithQt(bytes, "ico")); }},
     {"wmf", [](std::string bytes) { return decoded(readWmf(bytes)); }},
     {"emf", [](std::string bytes) { return decoded(readEmf(bytes)); }},
+    {"png", [](std::string bytes) { return decoded(readWithQt(bytes, "png")); }},
+    {"webp", [](std::string bytes) { return decoded(readWithQt(bytes, "webp")); }},
+    {"tif", [](std::string bytes) { return decoded(readWithQt(bytes, "tiff")); }},
+    {"tiff", [](std::string bytes) { return decoded(readWithQt(bytes, "tiff")); }},
 };
 
 // The text after the last "." of the file name, in lower case; empty without a ".".

@@ -14,6 +14,10 @@ QImage readWithQt(const std::string& bytes, const char* format)
     reader.setAutoDetectImageFormat(false);
     // Qt refuses allocations above this many megabytes, before decoding.
     reader.setAllocationLimit(static_cast<int>(largestPictureArea * 4 >> 20));
+    // A size the header claims is judged before a reader allocates anything for it.
+    if (const QSize declared = reader.size(); declared.isValid())
+        requireSaneSize(declared.width(), declared.height());
+    // An animation shows its first frame.
     const QImage image = reader.read();
     if (image.isNull())
         throw AppError(reader.errorString().toStdString());

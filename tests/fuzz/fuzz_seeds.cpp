@@ -104,6 +104,21 @@ std::vector<std::string> bannerGifs()
     return {tinyAnimatedGif({10, 20, 0}), makeGif({12, 8, palette, {plainFrame(12, 8, 1), inset}})};
 }
 
+// Each of Qt's readers with and without transparency; TIFF also packed and in the other byte order.
+std::vector<std::string> picturesWithQt(const char* format)
+{
+    QImage withAlpha = gradient(8, 8).convertToFormat(QImage::Format_ARGB32);
+    withAlpha.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    std::vector<std::string> files = {encoded(gradient(8, 5), format), encoded(withAlpha, format)};
+    if (std::string_view(format) == "tiff") {
+        files.push_back(encoded(gradient(8, 5).convertToFormat(QImage::Format_Indexed8), format));
+        files.push_back(encoded(gradient(8, 5).convertToFormat(QImage::Format_Mono), format));
+    }
+    if (std::string_view(format) == "webp")
+        files.push_back(encoded(gradient(8, 5), format, 100));
+    return files;
+}
+
 void writeCorpus(const fs::path& folder, const std::string& target, const std::vector<std::string>& files)
 {
     const fs::path corpus = folder / target;
@@ -127,6 +142,9 @@ int main(int argc, char** argv)
     writeCorpus(folder, "fuzz_gif", gifs());
     writeCorpus(folder, "fuzz_jpeg", jpegs());
     writeCorpus(folder, "fuzz_bmp_ico", bitmapsAndIcons());
+    writeCorpus(folder, "fuzz_png", picturesWithQt("png"));
+    writeCorpus(folder, "fuzz_webp", picturesWithQt("webp"));
+    writeCorpus(folder, "fuzz_tiff", picturesWithQt("tiff"));
     writeCorpus(folder, "fuzz_wmf", {makeWmf(false), makeWmf(true)});
     writeCorpus(folder, "fuzz_emf", {makeEmf()});
     writeCorpus(folder, "fuzz_map_file", mapFiles());

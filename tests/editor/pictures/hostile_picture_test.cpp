@@ -61,6 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "The JPEG file is too short for the picture's size"},
         Hostile{"Jpeg499EmptyScans", "fuzz_jpeg/499-empty-scans-over-2000-pixels-square.jpg", "", badProgression},
         Hostile{"JpegThousandsOfScans", "fuzz_jpeg/2000-scans.jpg", "", badProgression},
+        Hostile{"Png65535Square", "fuzz_png/65535-pixels-square.png", "The picture is too large"},
+        Hostile{"PngCutOffInItsPixels", "fuzz_png/cut-off-in-its-pixels.png", "Unable to read image data"},
+        // The largest size WebP can say, within the picture limit, with no pixels to it.
+        Hostile{"Webp16383SquareInAFewBytes", "fuzz_webp/16383-pixels-square-in-a-few-bytes.webp",
+                "Unable to read image data"},
+        Hostile{"Tiff100000Square", "fuzz_tiff/100000-pixels-square.tif", "The picture is too large"},
         Hostile{"Wmf16000Square", "fuzz_wmf/page-of-16000-pixels-square.wmf", "The picture is too large"},
         Hostile{"WmfObjectTableOfGigabytes", "fuzz_wmf/object-table-of-three-gigabytes.wmf", "Unreadable WMF file"},
         Hostile{"WmfTextForSeconds", "fuzz_wmf/text-taking-twenty-seconds.wmf", "Unreadable WMF file"},

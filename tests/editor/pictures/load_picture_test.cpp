@@ -39,6 +39,16 @@ TEST_F(LoadPictureTest, WindowsBitmapAndIconLoadAtTheirSize)
     }
 }
 
+TEST_F(LoadPictureTest, PngWebpAndTiffLoadAtTheirSizeInAnyLetterCase)
+{
+    // Quality 100 makes a WebP lossless.
+    for (const auto& [name, format] : {std::pair{"corners.png", "png"}, {"CORNERS.PNG", "png"}, {"corners.webp", "webp"},
+                                       {"corners.tif", "tiff"}, {"corners.TIFF", "tiff"}}) {
+        const auto picture = loadPicture(write(name, encoded(corners(), format, 100)));
+        EXPECT_EQ(pixelsOf(drawn(*picture)), pixelsOf(corners())) << name;
+    }
+}
+
 // An icon file holding the images one after another, each stored as PNG.
 std::string iconOf(const std::vector<QImage>& images)
 {
@@ -101,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A good picture under a name no reader is chosen by.
         Refused {"NoExtension", "picture", goodGif},
         Refused {"EmptyExtension", "picture.", goodGif},
-        Refused {"ExtensionWithoutAReader", "picture.png", goodGif},
+        Refused {"ExtensionWithoutAReader", "picture.xcf", goodGif},
         Refused {"ReaderExtensionNotLast", "picture.gif.txt", goodGif},
         Refused {"InAFolderNamedLikeAPicture", "folder.gif/picture", goodGif},
         // Files that cannot be read.
@@ -114,6 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused {"TextAsIcon", "text.ico", text},
         Refused {"TextAsWmf", "text.wmf", text},
         Refused {"TextAsEmf", "text.emf", text},
+        Refused {"TextAsPng", "text.png", text},
+        Refused {"TextAsWebp", "text.webp", text},
+        Refused {"TextAsTiff", "text.tif", text},
+        Refused {"GifAsPng", "gif.png", goodGif},
         Refused {"EmptyGif", "empty.gif", [] { return std::string(); }},
         Refused {"GifWithoutAFrame", "empty.gif", [] { return makeGif({4, 4, {{255, 0, 0}, {0, 255, 0}}, {}}); }},
         Refused {"PngAsBitmap", "png.bmp", [] { return encoded(corners(), "png"); }}),

@@ -12,11 +12,11 @@ QImage gradient(int width, int height)
     return image;
 }
 
-std::string encoded(const QImage& image, const char* format)
+std::string encoded(const QImage& image, const char* format, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    image.save(&buffer, format, quality);
     return bytes.toStdString();
 }

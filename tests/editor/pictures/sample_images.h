@@ -8,4 +8,5 @@
 QImage gradient(int width, int height);
 
 // The picture's file bytes in one of Qt's formats ("BMP", "ICO", "JPG", ...).
-std::string encoded(const QImage& image, const char* format);
+// The image in the format, at Qt's default quality unless one is given (100 makes a WebP lossless).
+std::string encoded(const QImage& image, const char* format, int quality = -1);
