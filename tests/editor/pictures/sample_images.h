@@ -7,6 +7,6 @@
 // A picture with detail in every pixel, so that a damaged decode shows.
 QImage gradient(int width, int height);
 
-// The picture's file bytes in one of Qt's formats ("BMP", "ICO", "JPG", ...).
-// The image in the format, at Qt's default quality unless one is given (100 makes a WebP lossless).
+// The picture's file bytes in one of Qt's formats ("BMP", "ICO", "JPG", ...), at Qt's default
+// quality unless one is given (100 makes a WebP lossless).
 std::string encoded(const QImage& image, const char* format, int quality = -1);
