@@ -20,10 +20,13 @@ AreaLineValues readWrittenValues(std::string_view areaLine)
     // at the last target marker.
     const std::size_t coords = inner.find(coordsMarker);
     const std::size_t href = coords == inner.npos ? inner.npos : inner.find(hrefMarker, coords + coordsMarker.size());
-    const std::size_t target = inner.rfind(targetMarker);
-    if (href == inner.npos || target == inner.npos || target < href + hrefMarker.size())
+    const std::size_t targetAt = inner.rfind(targetMarker);
+    if (href == inner.npos || targetAt == inner.npos || targetAt < href + hrefMarker.size())
         return scanAreaLine(areaLine);
     const auto between = [&](std::size_t from, std::size_t to) { return std::string(inner.substr(from, to - from)); };
-    return {between(0, coords), between(coords + coordsMarker.size(), href), between(href + hrefMarker.size(), target),
-            std::string(inner.substr(target + targetMarker.size()))};
+    // The target ends at its first quote, as the Edit command reads it: what follows may be
+    // attributes of a line written elsewhere.
+    const std::string_view target = inner.substr(targetAt + targetMarker.size());
+    return {between(0, coords), between(coords + coordsMarker.size(), href), between(href + hrefMarker.size(), targetAt),
+            std::string(target.substr(0, target.find('"')))};
 }

@@ -4,11 +4,11 @@
 
 namespace {
 
+// The kind the shape list gives it; for a kind the editor does not draw, the word its line has,
+// in the spelling HTML5 knows where it has one.
 std::string shapeWord(const MarkupArea& area)
 {
-    if (!area.shape)
-        return attributeText(area.values.shape);
-    switch (area.shape->kind) {
+    switch (area.kind) {
     case ShapeKind::Poly:
         return "poly";
     case ShapeKind::Rect:
@@ -18,7 +18,14 @@ std::string shapeWord(const MarkupArea& area)
     case ShapeKind::Other:
         break;
     }
-    return attributeText(area.values.shape);
+    const std::string& word = area.values.shape;
+    if (word == "circ")
+        return "circle";
+    if (word == "polygon")
+        return "poly";
+    if (word == "rectangle")
+        return "rect";
+    return attributeText(word);
 }
 
 std::string joined(const std::vector<std::int64_t>& numbers)
@@ -40,7 +47,7 @@ std::string coordinates(const MarkupArea& area)
     const ShapeGeometry& shape = *area.shape;
     switch (shape.kind) {
     case ShapeKind::Rect: {
-        const Box box = boxOf(shape);
+        const Extent box = extentOf(shape);
         return joined({box.left, box.top, box.right, box.bottom});
     }
     case ShapeKind::Circ:
@@ -77,7 +84,7 @@ std::vector<std::string> buildHtml5Lines(const MapMarkupSource& source)
     const std::string name = mapNameText(source.mapName);
     std::vector<std::string> html;
     html.reserve(source.lines.size() + 5);
-    html.push_back("<img src=\"" + urlText(source.imageSrc) + "\" width=\"" + intToStr(source.width) + "\" height=\""
+    html.push_back("<img src=\"" + fileNameUrlText(source.imageSrc) + "\" width=\"" + intToStr(source.width) + "\" height=\""
                    + intToStr(source.height) + "\" alt=\"" + attributeText(source.mapName) + "\" usemap=\"#" + name + "\">");
     html.emplace_back();
     html.push_back("<map name=\"" + name + "\">");

@@ -29,6 +29,8 @@ std::string redrawMessage(std::string_view entry, std::string_view line)
     return {};
 }
 
+const char* const covered = "is covered by the areas before it, so no click reaches it";
+
 std::optional<std::string> sizeProblem(const ShapeGeometry& shape)
 {
     switch (shape.kind) {
@@ -51,7 +53,6 @@ std::optional<std::string> sizeProblem(const ShapeGeometry& shape)
 }
 
 struct DrawnArea {
-    int index;
     ShapeGeometry shape;
     Extent extent;
 };
@@ -69,12 +70,13 @@ struct Span {
     std::int64_t left, right; // empty when left > right
 };
 
-// The points of a row that a rectangle or a circle holds, all in one span; for a polygon, the
-// span of its extent, which holds them too.
-Span rowSpan(const ShapeGeometry& shape, const Extent& extent, std::int64_t y)
+// The points of a row that a circle holds, all in one span; for another shape, the span of its
+// extent, which holds them too.
+Span rowSpan(const DrawnArea& area, std::int64_t y)
 {
+    const ShapeGeometry& shape = area.shape;
     if (shape.kind != ShapeKind::Circ)
-        return {extent.left, extent.right};
+        return {area.extent.left, area.extent.right};
     const std::int64_t dy = y - shape.points[0].y;
     const std::int64_t room = std::int64_t(shape.radius) * shape.radius - dy * dy;
     if (room < 0)
@@ -87,32 +89,38 @@ Span rowSpan(const ShapeGeometry& shape, const Extent& extent, std::int64_t y)
     return {shape.points[0].x - half, shape.points[0].x + half};
 }
 
-// The last x from p's on p's row up to which the area surely holds every point.
+// The last x from p's on p's row up to which the area surely holds every point: a rectangle of
+// no width or height holds only its two ends, a polygon's row is not worked out.
 std::int64_t runEnd(const DrawnArea& area, OutlinePoint p)
 {
-    return area.shape.kind == ShapeKind::Poly ? p.x : rowSpan(area.shape, area.extent, p.y).right;
+    const Extent& e = area.extent;
+    const bool solidRectangle = area.shape.kind == ShapeKind::Rect && e.left < e.right && e.top < e.bottom;
+    return solidRectangle || area.shape.kind == ShapeKind::Circ ? rowSpan(area, p.y).right : p.x;
 }
 
-// Work left for finding covered areas, in points tried.
-struct CoverBudget {
-    std::int64_t pointsLeft;
+// Work left for finding where clicks reach the areas, in edges and points tried.
+struct ReachBudget {
+    std::int64_t left;
+
+    bool holds(const ShapeGeometry& shape, OutlinePoint p)
+    {
+        left -= shape.kind == ShapeKind::Poly ? std::int64_t(shape.points.size()) : 1;
+        return containsPoint(shape, p);
+    }
 };
 
-enum class Covered { No, Yes, Unknown };
+enum class Reach { Reached, Covered, NoPoint, Unknown };
 
-// Whether no point of the area inside the picture is left uncovered by the areas before it, a
-// browser picking the first area that holds the clicked point. An area with no point in the
-// picture is reported as outside it instead.
-Covered coveredByEarlier(const DrawnArea& area, const std::vector<DrawnArea>& earlier, const Extent& picture,
-                         CoverBudget& budget)
+// Whether a click in the picture reaches the area: at a point no earlier area holds, a browser
+// picking the first area that holds the clicked point; only at points earlier areas hold; at
+// no point at all; or unknown when the work allowed ran out.
+Reach reachOf(const DrawnArea& area, const std::vector<DrawnArea>& earlier, const Extent& picture, ReachBudget& budget)
 {
     std::vector<const DrawnArea*> over;
     for (const DrawnArea& other : earlier) {
         if (other.extent.meets(area.extent))
             over.push_back(&other);
     }
-    if (over.empty())
-        return Covered::No;
     const Extent scan{std::max(area.extent.left, picture.left), std::max(area.extent.top, picture.top),
                       std::min(area.extent.right, picture.right), std::min(area.extent.bottom, picture.bottom)};
     const auto inPicture = [&](OutlinePoint p) {
@@ -120,42 +128,67 @@ Covered coveredByEarlier(const DrawnArea& area, const std::vector<DrawnArea>& ea
     };
     const auto coverer = [&](OutlinePoint p) -> const DrawnArea* {
         for (const DrawnArea* other : over) {
-            if (containsPoint(other->shape, p))
+            if (budget.holds(other->shape, p))
                 return other;
         }
         return nullptr;
     };
     for (const OutlinePoint p : likelyPoints(area)) {
-        if (inPicture(p) && containsPoint(area.shape, p) && !coverer(p))
-            return Covered::No;
+        if (budget.left < 0)
+            return Reach::Unknown;
+        if (inPicture(p) && budget.holds(area.shape, p) && !coverer(p))
+            return Reach::Reached;
     }
     bool holdsAny = false;
     for (std::int64_t y = scan.top; y <= scan.bottom; ++y) {
-        const Span span = rowSpan(area.shape, area.extent, y);
+        --budget.left;
+        const Span span = rowSpan(area, y);
         for (std::int64_t x = std::max(span.left, scan.left); x <= std::min(span.right, scan.right); ++x) {
-            if (--budget.pointsLeft < 0)
-                return Covered::Unknown;
+            if (budget.left < 0)
+                return Reach::Unknown;
             const OutlinePoint p{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
-            if (!containsPoint(area.shape, p))
+            if (!budget.holds(area.shape, p))
                 continue;
             holdsAny = true;
             const DrawnArea* by = coverer(p);
             if (!by)
-                return Covered::No;
+                return Reach::Reached;
             x = std::max(x, runEnd(*by, p));
         }
     }
-    return holdsAny ? Covered::Yes : Covered::No;
+    return holdsAny ? Reach::Covered : Reach::NoPoint;
 }
 
-std::optional<std::string> placeProblem(const Extent& extent, const Extent& picture)
+bool partlyOutside(const Extent& extent, const Extent& picture)
 {
-    if (!extent.meets(picture))
-        return "lies outside the picture";
-    if (extent.left < picture.left || extent.top < picture.top || extent.right > picture.right + 1
-        || extent.bottom > picture.bottom + 1)
-        return "lies partly outside the picture";
-    return std::nullopt;
+    // A shape's edge on the picture's far side, one past its last pixel, is still on it.
+    return extent.left < picture.left || extent.top < picture.top || extent.right > picture.right + 1
+        || extent.bottom > picture.bottom + 1;
+}
+
+// Where the shape lies on the picture and whether a click reaches it there.
+std::vector<std::string> placeProblems(const DrawnArea& area, bool hasSize, const std::vector<DrawnArea>& earlier,
+                                       const Extent& picture, ReachBudget& budget, bool& unknown)
+{
+    if (!area.extent.meets(picture))
+        return {"lies outside the picture"};
+    const bool partly = partlyOutside(area.extent, picture);
+    if (!hasSize)
+        return partly ? std::vector<std::string>{"lies partly outside the picture"} : std::vector<std::string>{};
+    switch (reachOf(area, earlier, picture, budget)) {
+    case Reach::NoPoint:
+        return {partly ? "lies outside the picture" : "has no inside, so no click reaches it"};
+    case Reach::Covered:
+        if (partly)
+            return {"lies partly outside the picture", covered};
+        return {covered};
+    case Reach::Unknown:
+        unknown = true;
+        break;
+    case Reach::Reached:
+        break;
+    }
+    return partly ? std::vector<std::string>{"lies partly outside the picture"} : std::vector<std::string>{};
 }
 
 } // namespace
@@ -168,8 +201,9 @@ std::vector<MapProblem> checkMap(const std::vector<std::string>& entries, const 
     std::vector<MapProblem> problems;
     std::vector<DrawnArea> drawn;
     std::map<std::pair<std::string, std::string>, int> firstWithLink;
-    CoverBudget budget{coverWork};
-    bool coverUnknown = false;
+    ReachBudget budget{coverWork};
+    bool reachUnknown = false;
+    const bool hasPicture = pictureWidth > 0 && pictureHeight > 0;
     const std::size_t count = std::min(entries.size(), lines.size());
     for (std::size_t i = 0; i < count; ++i) {
         const int index = static_cast<int>(i);
@@ -184,16 +218,13 @@ std::vector<MapProblem> checkMap(const std::vector<std::string>& entries, const 
 
         if (kindOf(entries[i]) != ShapeKind::Other) {
             if (const std::optional<ShapeGeometry> shape = readGeometry(entries[i], lines[i])) {
-                const DrawnArea area{index, *shape, extentOf(*shape)};
-                if (const auto problem = sizeProblem(*shape))
-                    report(*problem);
-                if (const auto problem = placeProblem(area.extent, picture))
-                    report(*problem);
-                if (!sizeProblem(*shape) && area.extent.meets(picture)) {
-                    const Covered covered = coveredByEarlier(area, drawn, picture, budget);
-                    if (covered == Covered::Yes)
-                        report("is covered by the areas before it, so no click reaches it");
-                    coverUnknown = coverUnknown || covered == Covered::Unknown;
+                const DrawnArea area{*shape, extentOf(*shape)};
+                const std::optional<std::string> sizeTrouble = sizeProblem(*shape);
+                if (sizeTrouble)
+                    report(*sizeTrouble);
+                if (hasPicture) {
+                    for (std::string& problem : placeProblems(area, !sizeTrouble, drawn, picture, budget, reachUnknown))
+                        report(std::move(problem));
                 }
                 drawn.push_back(area);
             } else {
@@ -207,7 +238,9 @@ std::vector<MapProblem> checkMap(const std::vector<std::string>& entries, const 
                 report("has the same URL and name as area " + intToStr(first->second + 1));
         }
     }
-    if (coverUnknown)
+    if (!hasPicture && count > 0)
+        problems.push_back({-1, "No picture is loaded, so where the areas lie was not checked."});
+    if (reachUnknown)
         problems.push_back({-1, "Some areas were too large to check whether the areas before them cover them."});
     return problems;
 }

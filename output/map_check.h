@@ -10,8 +10,9 @@ struct MapProblem {
     std::string text;  // what is wrong, as the check list shows it after the area
 };
 
-// Looks at every area of the map on a picture of the given size, in list order. Finding the
-// areas covered by others tries at most coverWork points in all; a note says when that was not
-// enough, since a map of many large polygons lying on one another would keep it busy for minutes.
+// Looks at every area of the map on a picture of the given size (none: 0 x 0), in list order.
+// Finding where clicks reach the areas tries at most coverWork edges and points in all; a note
+// says when that was not enough, since a map of many large polygons lying on one another would
+// keep it busy for minutes.
 std::vector<MapProblem> checkMap(const std::vector<std::string>& entries, const std::vector<std::string>& lines,
                                  int pictureWidth, int pictureHeight, std::int64_t coverWork = 40'000'000);

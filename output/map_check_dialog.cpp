@@ -42,13 +42,15 @@ MapCheckDialog::MapCheckDialog(QWidget* parent)
     resize(480, 260);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    // A row chosen by a click or by the arrow keys shows its area; Enter closes the list.
     const auto choose = [this](QListWidgetItem* item) {
-        const QVariant area = item->data(areaRole);
+        const QVariant area = item ? item->data(areaRole) : QVariant();
         if (area.isValid() && areaChosen)
             areaChosen(area.toInt());
     };
     onSignal(lst, &QListWidget::itemClicked, this, choose);
-    onSignal(lst, &QListWidget::itemActivated, this, choose);
+    onSignal(lst, &QListWidget::currentItemChanged, this,
+             [choose](QListWidgetItem* current, QListWidgetItem*) { choose(current); });
 }
 
 void MapCheckDialog::showProblems(const std::vector<MapProblem>& problems, const std::vector<std::string>& entries)
@@ -70,5 +72,4 @@ void MapCheckDialog::showProblems(const std::vector<MapProblem>& problems, const
                                         lst);
         row->setData(areaRole, problem.area);
     }
-    lst->setCurrentRow(0);
 }

@@ -4,6 +4,7 @@
 #include "output/area_attributes.h"
 
 #include <algorithm>
+#include <cctype>
 
 std::vector<MarkupArea> markupAreas(const std::vector<std::string>& entries, const std::vector<std::string>& lines)
 {
@@ -11,15 +12,9 @@ std::vector<MarkupArea> markupAreas(const std::vector<std::string>& entries, con
     const std::size_t count = std::min(entries.size(), lines.size());
     areas.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        areas.push_back({AreaMap::nameOf(entries[i]), readWrittenValues(lines[i]), readGeometry(entries[i], lines[i])});
+        areas.push_back({kindOf(entries[i]), AreaMap::nameOf(entries[i]), readWrittenValues(lines[i]),
+                         readGeometry(entries[i], lines[i])});
     return areas;
-}
-
-Box boxOf(const ShapeGeometry& rectangle)
-{
-    const OutlinePoint a = rectangle.points[0];
-    const OutlinePoint b = rectangle.points[1];
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 Extent extentOf(const ShapeGeometry& shape)
@@ -85,26 +80,94 @@ void appendEncoded(std::string& text, unsigned char c)
 
 } // namespace
 
+namespace {
+
+bool isSchemeChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+}
+
+// The URL's scheme in lower case, or empty for a relative URL.
+std::string schemeOf(std::string_view url)
+{
+    const std::size_t colon = url.find(':');
+    if (colon == url.npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0]))
+        || !std::all_of(url.begin(), url.begin() + colon, isSchemeChar))
+        return {};
+    std::string scheme(url.substr(0, colon));
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme;
+}
+
+bool isSpecialScheme(std::string_view scheme)
+{
+    for (const std::string_view special : {"http", "https", "file", "ftp", "ws", "wss"}) {
+        if (scheme == special)
+            return true;
+    }
+    return false;
+}
+
+bool isBlankOrControl(char c)
+{
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
+} // namespace
+
 std::string urlText(std::string_view url)
 {
+    // As a browser reads it: blanks and controls around it are dropped, tabs and line breaks
+    // inside it too, and in a web address or a relative one a backslash is a slash.
+    while (!url.empty() && isBlankOrControl(url.front()))
+        url.remove_prefix(1);
+    while (!url.empty() && isBlankOrControl(url.back()))
+        url.remove_suffix(1);
+    std::string cleaned;
+    for (const char c : url) {
+        if (c != '\t' && c != '\n' && c != '\r')
+            cleaned += c;
+    }
+    const std::string scheme = schemeOf(cleaned);
+    if (scheme.empty() || isSpecialScheme(scheme))
+        std::replace(cleaned.begin(), cleaned.end(), '\\', '/');
+
     // Square brackets belong to a host's address; anywhere else they are encoded.
-    std::size_t hostStart = url.find("://");
+    const std::size_t afterScheme = scheme.empty() ? 0 : scheme.size() + 1;
+    std::size_t hostStart = cleaned.npos;
     std::size_t hostEnd = 0;
-    if (hostStart != url.npos) {
-        hostStart += 3;
-        hostEnd = std::min(url.find_first_of("/?#", hostStart), url.size());
+    if (cleaned.compare(afterScheme, 2, "//") == 0) {
+        hostStart = afterScheme + 2;
+        hostEnd = std::min(cleaned.find_first_of("/?#", hostStart), cleaned.size());
     }
     std::string text;
-    text.reserve(url.size());
-    for (std::size_t i = 0; i < url.size(); ++i) {
-        const auto c = static_cast<unsigned char>(url[i]);
-        const bool inHost = hostStart != url.npos && i >= hostStart && i < hostEnd;
-        const bool lonePercent = c == '%' && !(i + 2 < url.size() && isHexDigit(url[i + 1]) && isHexDigit(url[i + 2]));
+    text.reserve(cleaned.size());
+    for (std::size_t i = 0; i < cleaned.size(); ++i) {
+        const auto c = static_cast<unsigned char>(cleaned[i]);
+        const bool inHost = i >= hostStart && i < hostEnd;
+        const bool lonePercent =
+            c == '%' && !(i + 2 < cleaned.size() && isHexDigit(cleaned[i + 1]) && isHexDigit(cleaned[i + 2]));
         if (c < 0x20 || c == 0x7F || std::string_view(" \"<>`{}|\\^").find(char(c)) != std::string_view::npos
             || ((c == '[' || c == ']') && !inHost) || lonePercent)
             appendEncoded(text, c);
         else
             text += char(c);
+    }
+    return text;
+}
+
+std::string fileNameUrlText(std::string_view name)
+{
+    // Every character that would end the name or mean something else in a URL is encoded.
+    std::string text;
+    text.reserve(name.size());
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F || std::string_view("\"#%:<>?[\\]^`{|}").find(c) != std::string_view::npos)
+            appendEncoded(text, byte);
+        else
+            text += c;
     }
     return text;
 }

@@ -10,6 +10,7 @@
 
 // One area as the HTML5 and SVG writers see it.
 struct MarkupArea {
+    ShapeKind kind;                      // by its shape list entry
     std::string name;
     AreaLineValues values;               // as written in its line
     std::optional<ShapeGeometry> shape;  // as the redraw reads it, if it can
@@ -17,13 +18,8 @@ struct MarkupArea {
 
 std::vector<MarkupArea> markupAreas(const std::vector<std::string>& entries, const std::vector<std::string>& lines);
 
-// A rectangle's corners as left, top, right, bottom, whatever order its line gives them in.
-struct Box {
-    std::int64_t left, top, right, bottom;
-};
-Box boxOf(const ShapeGeometry& rectangle);
-
-// The smallest box around a shape, edges included.
+// The smallest box around a shape, edges included: a rectangle's corners as left, top, right,
+// bottom, whatever order its line gives them in.
 struct Extent {
     std::int64_t left, top, right, bottom;
 
@@ -42,5 +38,7 @@ std::string elementText(std::string_view text);
 // A URL as an attribute value: the characters a URL may not hold (a blank, a quote, angle
 // brackets, a lone `%`...) percent-encoded, as a browser encodes them when it follows the link.
 std::string urlText(std::string_view url);
+// A file's name as a relative URL that names just that file.
+std::string fileNameUrlText(std::string_view name);
 // A map's name as an HTML5 map name: a name must be there and hold no blanks.
 std::string mapNameText(std::string_view name);

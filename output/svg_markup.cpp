@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string number(std::int64_t value)
+std::string quotedNumber(std::int64_t value)
 {
     return "\"" + intToStr(value) + "\"";
 }
@@ -15,13 +15,13 @@ std::string shapeElement(const ShapeGeometry& shape)
 {
     switch (shape.kind) {
     case ShapeKind::Rect: {
-        const Box box = boxOf(shape);
-        return "<rect x=" + number(box.left) + " y=" + number(box.top) + " width=" + number(box.right - box.left)
-            + " height=" + number(box.bottom - box.top) + "/>";
+        const Extent box = extentOf(shape);
+        return "<rect x=" + quotedNumber(box.left) + " y=" + quotedNumber(box.top) + " width=" + quotedNumber(box.right - box.left)
+            + " height=" + quotedNumber(box.bottom - box.top) + "/>";
     }
     case ShapeKind::Circ:
-        return "<circle cx=" + number(shape.points[0].x) + " cy=" + number(shape.points[0].y)
-            + " r=" + number(shape.radius) + "/>";
+        return "<circle cx=" + quotedNumber(shape.points[0].x) + " cy=" + quotedNumber(shape.points[0].y)
+            + " r=" + quotedNumber(shape.radius) + "/>";
     case ShapeKind::Poly:
     case ShapeKind::Other:
         break;
@@ -92,15 +92,17 @@ std::vector<std::string> buildSvgLines(const MapMarkupSource& source)
                   + "\" width=\"100%\" role=\"group\" aria-label=\"" + attributeText(source.mapName) + "\">");
     // The areas take clicks through a transparent fill, holes where their edges cross as an
     // image map has them, and show their outline while the pointer is on them or the keyboard
-    // has reached them. Scoped to the map, since a page shares its styles.
+    // has reached them; the outline takes no clicks of its own. Scoped to the map, since a page
+    // shares its styles.
     svg.emplace_back("<style>");
-    svg.emplace_back(".image-map rect, .image-map circle, .image-map polygon { fill: transparent; fill-rule: evenodd; }");
+    svg.emplace_back(".image-map rect, .image-map circle, .image-map polygon"
+                     " { fill: transparent; fill-rule: evenodd; pointer-events: visibleFill; }");
     svg.emplace_back(".image-map a:focus > *, .image-map a:hover > * { stroke: #e00; stroke-width: 3px; }");
     if (layered)
         svg.emplace_back(".image-map .keys * { pointer-events: none; }");
     svg.emplace_back("</style>");
-    svg.push_back("<image href=\"" + urlText(source.imageSrc) + "\" width=" + number(source.width)
-                  + " height=" + number(source.height) + "/>");
+    svg.push_back("<image href=\"" + fileNameUrlText(source.imageSrc) + "\" width=" + quotedNumber(source.width)
+                  + " height=" + quotedNumber(source.height) + "/>");
     if (layered) {
         svg.emplace_back("<g aria-hidden=\"true\">");
         for (auto area = areas.rbegin(); area != areas.rend(); ++area)

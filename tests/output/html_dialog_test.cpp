@@ -267,7 +267,7 @@ TEST_F(HtmlDialogTest, TheCheckListsEachProblemWithItsAreaAndARowSelectsTheArea)
         {"POLY \xE9t\xE9", "<area shape=\"poly\" coords=\"1,2,x,4,5,6\" href=\"a.html\" target=\"\">"},
     });
     QStringList rows;
-    answerCheck(rows, 1);
+    answerCheck(rows, 0);
     form->CheckMap1->trigger();
     EXPECT_EQ(rows, QStringList({
                         "Area 2 (RECT spare): has no URL, so it links nowhere",
@@ -285,6 +285,22 @@ TEST_F(HtmlDialogTest, TheCheckListsEachProblemWithItsAreaAndARowSelectsTheArea)
     });
     EXPECT_EQ(rows.size(), 3);
     EXPECT_EQ(form->obj->currentRow(), 2);
+
+    // The arrow keys walk the rows, each showing its area.
+    std::vector<int> shown;
+    answerNextModal(
+        [&](QWidget* check) {
+            auto* list = check->findChild<QListWidget*>("lst");
+            list->setFocus();
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(list, i == 0 ? Qt::Key_Home : Qt::Key_Down);
+                shown.push_back(form->obj->currentRow());
+            }
+            QTest::keyClick(list, Qt::Key_Return);
+        },
+        [](QWidget* modal) { return modal->objectName() == "fcheck"; });
+    form->CheckMap1->trigger();
+    EXPECT_EQ(shown, (std::vector<int>{1, 1, 2}));
 }
 
 TEST_F(HtmlDialogTest, AMapWithoutProblemsSaysSo)

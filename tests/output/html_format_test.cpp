@@ -65,17 +65,17 @@ TEST(HtmlFormat, QuotesAndAngleBracketsAreEscapedAmpersandsAndOtherBytesKept)
     source.width = 10;
     source.height = 10;
     source.entries = {"RECT Fish & \"Chips\" <b>"};
-    source.lines = {buildAreaLine("rect", "1,1,4,4", "menu.html?a=1&b=\"2\"", "x\"y")};
+    source.lines = {buildAreaLine("rect", "1,1,4,4", "menu.html?a=1&b=\"2\"", "x<y")};
 
     // A URL is percent-encoded as a browser encodes it; a map name takes no blanks.
     const Texts html5 = buildMarkup(HtmlFormat::Html5, source);
     EXPECT_EQ(html5[0], "<img src=\"a%22b.png\" width=\"10\" height=\"10\" alt=\"caf\xE9 &lt;1>\" usemap=\"#caf\xE9_&lt;1>\">");
     EXPECT_EQ(html5[2], "<map name=\"caf\xE9_&lt;1>\">");
-    EXPECT_EQ(html5[3], R"(<area shape="rect" coords="1,1,4,4" href="menu.html?a=1&b=%222%22" target="x&quot;y")"
+    EXPECT_EQ(html5[3], R"(<area shape="rect" coords="1,1,4,4" href="menu.html?a=1&b=%222%22" target="x&lt;y")"
                         R"( alt="Fish & &quot;Chips&quot; &lt;b>">)");
 
     const Texts svg = buildMarkup(HtmlFormat::ResponsiveSvg, source);
-    EXPECT_EQ(svg[svg.size() - 2], R"(<a href="menu.html?a=1&b=%222%22" target="x&quot;y">)"
+    EXPECT_EQ(svg[svg.size() - 2], R"(<a href="menu.html?a=1&b=%222%22" target="x&lt;y">)"
                                    R"(<title>Fish & "Chips" &lt;b></title><rect x="1" y="1" width="3" height="3"/></a>)");
 }
 
@@ -87,8 +87,16 @@ TEST(HtmlFormat, UrlsHoldOnlyWhatAUrlMayHold)
     } cases[] = {
         {"soup of the day.html", "soup%20of%20the%20day.html"},
         {"say.html?word=\"hi\"&x=<1>", "say.html?word=%22hi%22&x=%3C1%3E"},
-        {"a`{|}\\^b", "a%60%7B%7C%7D%5C%5Eb"},
+        {"a`{|}^b", "a%60%7B%7C%7D%5Eb"},
+        // Blanks and controls around it are dropped, as a browser drops them.
+        {" \tpage.html \x01", "page.html"},
+        // A backslash is a slash in a web address or a relative one, not elsewhere.
+        {"folder\\p.html", "folder/p.html"},
+        {"HTTP://host\\p.html", "HTTP://host/p.html"},
+        {"mailto:a\\b@x.test", "mailto:a%5Cb@x.test"},
         {"http://[::1]:8080/list[1].html", "http://[::1]:8080/list%5B1%5D.html"},
+        {"//[::1]:8080/x", "//[::1]:8080/x"},
+        {"go?u=http://[::1]/x", "go?u=http://%5B::1%5D/x"},
         {"list[1].html", "list%5B1%5D.html"},
         {"100%.html?%41%zz%4", "100%25.html?%41%25zz%254"},
         {"caf\xC3\xA9.html#caf\xE9", "caf\xC3\xA9.html#caf\xE9"},
@@ -102,6 +110,14 @@ TEST(HtmlFormat, UrlsHoldOnlyWhatAUrlMayHold)
                   std::string(R"(<area shape="rect" coords="1,1,4,4" href=")") + c.url + R"(" alt="r">)")
             << c.written;
     }
+}
+
+TEST(HtmlFormat, ThePicturesFileNameIsOneNameInTheUrl)
+{
+    MapMarkupSource source;
+    source.imageSrc = "plan #2 of 100%41 a:b?.png";
+    const std::string img = buildMarkup(HtmlFormat::Html5, source)[0];
+    EXPECT_EQ(img.substr(0, img.find(" width")), R"(<img src="plan%20%232%20of%20100%2541%20a%3Ab%3F.png")");
 }
 
 TEST(HtmlFormat, AnEmptyMapNameBecomesMap)
@@ -163,8 +179,10 @@ TEST(AreaAttributes, TheValuesComeBackAsTheyWereWritten)
         {R"(<area shape="rect" coords="1,2,3,4" href="a.html" target="_top">)", {"rect", "1,2,3,4", "a.html", "_top"}},
         {R"(<area shape="poly" coords="1,2" href="say "hi".html" target="">)", {"poly", "1,2", "say \"hi\".html", ""}},
         {R"(<area shape="circ" coords="1" href="a" target="b" target="c">)", {"circ", "1", "a\" target=\"b", "c"}},
+        {R"(<area shape="rect" coords="1" href="a" target="x"y">)", {"rect", "1", "a", "x"}},
         // Not the editor's layout: read as the Edit command reads it.
         {R"(<area shape="rect" coords="1,2,3,4" href="x.html">)", {"rect", "1,2,3,4", "x.html", ""}},
+        {R"(<area shape="rect" coords="1,2,3,4" href="a" target="t" alt="x">)", {"rect", "1,2,3,4", "a", "t"}},
     };
     for (const auto& c : cases) {
         const AreaLineValues v = readWrittenValues(c.line);

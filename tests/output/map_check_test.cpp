@@ -85,6 +85,12 @@ TEST(MapCheck, FindsWhatABrowserOrAReaderWouldTripOver)
         {"covered where it is in the picture",
          {{"RECT", "all", "0,0,100,100", "all.html"}, {"RECT", "over", "90,90,120,120", "over.html"}},
          {{1, "lies partly outside the picture"}, {1, covered}}},
+        {"over a rectangle of no height, which holds only its two ends",
+         {{"RECT", "flat", "0,2,100,2", "a.html"}, {"RECT", "top", "0,0,100,1", "b.html"},
+          {"RECT", "bottom", "0,3,100,10", "c.html"}, {"RECT", "big", "0,0,100,10", "d.html"}},
+         {{0, "has no width or no height"}}},
+        {"a circle whose box meets the picture but none of its points",
+         {{"CIRC", "corner", "-10,-10,12", "a.html"}}, {{0, "lies outside the picture"}}},
         {"the same link twice",
          {{"RECT", "a", "0,0,10,10", "a.html"}, {"RECT", "b", "20,0,30,10", "a.html"}, {"RECT", "a", "40,0,50,10", "a.html"}},
          {{2, "has the same URL and name as area 1"}}},
@@ -120,6 +126,19 @@ TEST(MapCheck, WhenFindingCoveredAreasTakesTooLongANoteSaysSo)
     ASSERT_EQ(withTime.size(), 4u);
     EXPECT_EQ(withTime[0].text, covered);
     EXPECT_EQ(withTime[2].text, covered);
+}
+
+TEST(MapCheck, WithoutAPictureOnlyTheAreasThemselvesAreChecked)
+{
+    std::vector<std::string> entries = {"RECT far", "RECT flat"};
+    std::vector<std::string> lines = {buildAreaLine("rect", "500,500,600,600", "a.html", ""),
+                                      buildAreaLine("rect", "1,1,1,5", "b.html", "")};
+    const std::vector<MapProblem> problems = checkMap(entries, lines, 0, 0);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].area, 1);
+    EXPECT_EQ(problems[0].text, "has no width or no height");
+    EXPECT_EQ(problems[1].area, -1);
+    EXPECT_EQ(problems[1].text, "No picture is loaded, so where the areas lie was not checked.");
 }
 
 TEST(MapCheck, AKindThatIsNotDrawnIsCheckedOnlyForItsLink)

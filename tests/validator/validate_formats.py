@@ -68,6 +68,22 @@ MAPS = [
         *unescaped_quotes("img", 'chips"é"'), BORDER, PICTURE_ALT, *unescaped_quotes("map", 'chips"é"'),
         *unescaped_quotes("area", 'hello""'), *[AREA_ALT] * 4, *[EMPTY_TARGET] * 2, CIRC,
     ]),
+    # Areas over one another, which the Responsive SVG draws twice; an empty map name; URLs with a
+    # lone percent sign, square brackets and a backslash.
+    Map("overlaps", "plan[1].png", 120, 90, "", [
+        ("rect", "0,0,60,60", "100%.html", "", "Left"),
+        ("circ", "50,50,30", "list[1].html", "", "Middle"),
+        ("poly", "40,10,110,10,110,80", "folder\\room.html", "_top", "Right"),
+    ], [
+        BORDER, PICTURE_ALT, *[AREA_ALT] * 3, *[EMPTY_TARGET] * 2, CIRC,
+        bad_url("plan[1].png", "src", "img", "Illegal character in path segment. '[' is not allowed."),
+        ("error", "Bad value '#' for attribute 'usemap' on element 'img':"
+                  " A hash-name reference must have at least one character after '#'."),
+        ("error", "Bad value '' for attribute 'name' on element 'map': An ID must not be the empty string."),
+        bad_url("100%.html", "href", "area", 'Percentage ("%") is not followed by two hexadecimal digits.'),
+        bad_url("list[1].html", "href", "area", "Illegal character in path segment. '[' is not allowed."),
+        bad_url("folder\\room.html", "href", "area", 'Backslash ("\\") used as path segment delimiter.'),
+    ]),
     # Names as people give them to files and maps: with spaces.
     Map("spaces", "lunch menu.png", 100, 80, "Lunch menu", [
         ("rect", "10,10,50,50", "soup of the day.html", "", "Soup of the day"),
