@@ -43,14 +43,14 @@ MapCheckDialog::MapCheckDialog(QWidget* parent)
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     // A row chosen by a click or by the arrow keys shows its area; Enter closes the list.
-    const auto choose = [this](QListWidgetItem* item) {
-        const QVariant area = item ? item->data(areaRole) : QVariant();
+    const auto choose = [this] {
+        const QListWidgetItem* row = lst->currentItem();
+        const QVariant area = row ? row->data(areaRole) : QVariant();
         if (area.isValid() && areaChosen)
             areaChosen(area.toInt());
     };
     onSignal(lst, &QListWidget::itemClicked, this, choose);
-    onSignal(lst, &QListWidget::currentItemChanged, this,
-             [choose](QListWidgetItem* current, QListWidgetItem*) { choose(current); });
+    onSignal(lst, &QListWidget::currentItemChanged, this, choose);
 }
 
 void MapCheckDialog::showProblems(const std::vector<MapProblem>& problems, const std::vector<std::string>& entries)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <ostream>
 
 namespace {
@@ -126,6 +128,24 @@ TEST(MapCheck, WhenFindingCoveredAreasTakesTooLongANoteSaysSo)
     ASSERT_EQ(withTime.size(), 4u);
     EXPECT_EQ(withTime[0].text, covered);
     EXPECT_EQ(withTime[2].text, covered);
+}
+
+TEST(MapCheck, LargePolygonsOnOneAnotherAreCheckedWithinTheWorkAllowed)
+{
+    // Each point of them costs every edge: without a bound on edges this took half a minute.
+    std::string ring;
+    for (int k = 0; k < 2000; ++k) {
+        const double angle = 2 * 3.14159265358979 * k / 2000;
+        ring += (k ? "," : "") + std::to_string(1000 + int(1000 * std::cos(angle))) + ","
+            + std::to_string(1000 + int(1000 * std::sin(angle)));
+    }
+    const std::vector<std::string> entries = {"POLY a", "POLY b"};
+    const std::vector<std::string> lines(2, buildAreaLine("poly", ring, "a.html", ""));
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<MapProblem> problems = checkMap(entries, lines, 2001, 2001);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.back().text, "Some areas were too large to check whether the areas before them cover them.");
 }
 
 TEST(MapCheck, WithoutAPictureOnlyTheAreasThemselvesAreChecked)
