@@ -45,8 +45,14 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The checker at the version the lock file pins, as the user running this. Its install script
-# would fetch a Java of its own; the system's is used instead.
+# would fetch a Java of its own; the system's is used instead. npm trusts the system's
+# certificates too, as the other downloads do. A machine that cannot reach the npm registry still
+# builds and runs every other test: the checker's test says it was skipped.
 if [ "${1:-}" != "--editor" ] && [ ! -d tests/validator/node_modules/vnu-jar ]; then
   echo "Installing the HTML checker"
-  (cd tests/validator && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
+  certificates=/etc/ssl/certs/ca-certificates.crt
+  if [ -z "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$certificates" ]; then export NODE_EXTRA_CA_CERTS=$certificates; fi
+  if ! (cd tests/validator && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error); then
+    echo "WARNING: the HTML checker could not be installed from npm; its test will be skipped" >&2
+  fi
 fi
