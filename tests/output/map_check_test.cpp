@@ -114,6 +114,12 @@ TEST(MapCheck, AreasLyingOnOneAnotherAreFoundCoveredWithoutTryingEveryPixelOfThe
     }
     const std::vector<MapProblem> problems = checkMap(entries, lines, 4000, 3000);
     ASSERT_EQ(problems.size(), 198u + 198u) << "each area after the first two covered and repeated";
+    for (std::size_t k = 0; k < problems.size(); k += 2) {
+        const int area = 2 + int(k / 2);
+        EXPECT_EQ(problems[k].area, area);
+        EXPECT_EQ(problems[k].text, covered);
+        EXPECT_EQ(problems[k + 1].area, area);
+    }
 }
 
 TEST(MapCheck, WhenFindingCoveredAreasTakesTooLongANoteSaysSo)
