@@ -314,8 +314,9 @@ void TForm1::buildDialogsAndTimers()
 {
     // Every picture the editor reads first, so that no kind hides behind another's filter.
     opd = createFileDialog(this, "opd",
-                           "All Pictures (*.gif *.jpg *.jpeg *.bmp *.ico *.wmf *.emf *.png *.webp *.tif *.tiff);;"
-                           "Gif (*.gif);;Jpeg (*.jpg);;PNG (*.png);;WebP (*.webp);;TIFF (*.tif *.tiff)",
+                           "All Pictures (*.gif *.jpg *.jpeg *.bmp *.ico *.wmf *.emf *.png *.webp *.tif *.tiff *.svg"
+                           " *.svgz);;Gif (*.gif);;Jpeg (*.jpg);;PNG (*.png);;WebP (*.webp);;TIFF (*.tif *.tiff);;"
+                           "SVG (*.svg *.svgz)",
                            {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
     opm = createFileDialog(this, "opm", mapFilter, "map", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     // Like opd, it takes any name: Qt cannot tell that a name which is no UTF-8 exists.

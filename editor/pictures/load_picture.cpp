@@ -36,6 +36,8 @@ constexpr Reader readers[] = {
     {"webp", [](std::string bytes) { return decoded(readWithQt(bytes, "webp")); }},
     {"tif", [](std::string bytes) { return decoded(readWithQt(bytes, "tiff")); }},
     {"tiff", [](std::string bytes) { return decoded(readWithQt(bytes, "tiff")); }},
+    {"svg", [](std::string bytes) { return decoded(readSvg(bytes)); }},
+    {"svgz", [](std::string bytes) { return decoded(readSvg(bytes)); }},
 };
 
 // The text after the last "." of the file name, in lower case; empty without a ".".

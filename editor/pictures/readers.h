@@ -17,3 +17,5 @@ std::unique_ptr<Picture> openJpeg(std::string bytes);
 QImage readWithQt(const std::string& bytes, const char* format);
 QImage readWmf(std::string& bytes);
 QImage readEmf(std::string& bytes);
+// An .svg file, or a gzip-compressed .svgz one.
+QImage readSvg(std::string& bytes);

@@ -119,6 +119,20 @@ std::vector<std::string> picturesWithQt(const char* format)
     return files;
 }
 
+// The first byte picks the reader: even for SVG, odd for gzip-compressed SVG.
+std::vector<std::string> svgs()
+{
+    const std::string shapes =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="20" height="10">)svg"
+        R"svg(<defs><linearGradient id="g"><stop offset="0" stop-color="red"/><stop offset="1" stop-color="blue"/>)svg"
+        R"svg(</linearGradient></defs><rect width="20" height="10" fill="url(#g)"/><circle cx="5" cy="5" r="4"/>)svg"
+        R"svg(<path d="M1 1 L19 9 Q10 0 1 9 Z" stroke="green"/><text x="2" y="8" font-size="6">Map</text>)svg"
+        R"svg(<g transform="rotate(10)"><polygon points="1,1 9,1 5,9" fill-opacity="0.5"/></g></svg>)svg";
+    const std::string viewBox =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 4"><rect width="8" height="4"/></svg>)svg";
+    return {std::string(1, '\0') + shapes, std::string(1, '\0') + viewBox, std::string(1, '\1') + gzipped(shapes)};
+}
+
 void writeCorpus(const fs::path& folder, const std::string& target, const std::vector<std::string>& files)
 {
     const fs::path corpus = folder / target;
@@ -145,6 +159,7 @@ int main(int argc, char** argv)
     writeCorpus(folder, "fuzz_png", picturesWithQt("png"));
     writeCorpus(folder, "fuzz_webp", picturesWithQt("webp"));
     writeCorpus(folder, "fuzz_tiff", picturesWithQt("tiff"));
+    writeCorpus(folder, "fuzz_svg", svgs());
     writeCorpus(folder, "fuzz_wmf", {makeWmf(false), makeWmf(true)});
     writeCorpus(folder, "fuzz_emf", {makeEmf()});
     writeCorpus(folder, "fuzz_map_file", mapFiles());

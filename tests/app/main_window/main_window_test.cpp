@@ -118,8 +118,9 @@ TEST_F(MainWindowTest, TheMenuHasEveryItemWithItsAccessKey)
 TEST_F(MainWindowTest, TheFileDialogsHaveTheirFiltersAndExtensions)
 {
     EXPECT_EQ(form->opd->nameFilters(),
-              QStringList({"All Pictures (*.gif *.jpg *.jpeg *.bmp *.ico *.wmf *.emf *.png *.webp *.tif *.tiff)",
-                           "Gif (*.gif)", "Jpeg (*.jpg)", "PNG (*.png)", "WebP (*.webp)", "TIFF (*.tif *.tiff)"}));
+              QStringList({"All Pictures (*.gif *.jpg *.jpeg *.bmp *.ico *.wmf *.emf *.png *.webp *.tif *.tiff *.svg *.svgz)",
+                           "Gif (*.gif)", "Jpeg (*.jpg)", "PNG (*.png)", "WebP (*.webp)", "TIFF (*.tif *.tiff)",
+                           "SVG (*.svg *.svgz)"}));
     EXPECT_EQ(form->opd->defaultSuffix(), "");
     // Qt shows the filter's caption with its blanks simplified.
     EXPECT_EQ(form->opm->nameFilters(), QStringList({"Area Map (*.map)"}));

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include <zlib.h>
+
 QImage gradient(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -19,4 +21,19 @@ std::string encoded(const QImage& image, const char* format, int quality)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format, quality);
     return bytes.toStdString();
+}
+
+std::string gzipped(const std::string& bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, bytes.size()) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
 }

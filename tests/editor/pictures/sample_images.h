@@ -10,3 +10,6 @@ QImage gradient(int width, int height);
 // The picture's file bytes in one of Qt's formats ("BMP", "ICO", "JPG", ...), at Qt's default
 // quality unless one is given (100 makes a WebP lossless).
 std::string encoded(const QImage& image, const char* format, int quality = -1);
+
+// The bytes compressed as gzip writes them, as in an .svgz file.
+std::string gzipped(const std::string& bytes);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+
+// What an SVG file holds, made ready for Qt SVG to paint without reading anything else.
+
+// The document of an .svg file, or of a gzip-compressed .svgz one. A compressed document that
+// grows beyond what any picture an image map is drawn on needs fails as too large.
+QByteArray svgDocumentOf(const std::string& bytes);
+
+// The document without its references to other files: Qt SVG would read a picture an image
+// element names from the disk. Pictures held in the document itself (data: URLs) stay.
+QByteArray withoutOutsideReferences(const QByteArray& svg);
