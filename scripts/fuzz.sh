@@ -22,7 +22,7 @@ rm -rf "$fuzz/seeds"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_gif fuzz_jpeg fuzz_bmp_ico fuzz_png fuzz_webp fuzz_tiff fuzz_svg fuzz_wmf fuzz_emf fuzz_map_file fuzz_banner_list
+  targets=(fuzz_gif fuzz_jpeg fuzz_bmp_ico fuzz_png fuzz_webp fuzz_tiff fuzz_svg fuzz_avif fuzz_wmf fuzz_emf fuzz_map_file fuzz_banner_list
            fuzz_http_response fuzz_settings fuzz_banner_gif)
 fi
 

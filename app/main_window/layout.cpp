@@ -313,10 +313,13 @@ void TForm1::buildBannerStrip()
 void TForm1::buildDialogsAndTimers()
 {
     // Every picture the editor reads first, so that no kind hides behind another's filter.
+    QStringList everyPicture;
+    for (const std::string& extension : pictureExtensions())
+        everyPicture << "*." + QString::fromStdString(extension);
     opd = createFileDialog(this, "opd",
-                           "All Pictures (*.gif *.jpg *.jpeg *.bmp *.ico *.wmf *.emf *.png *.webp *.tif *.tiff *.svg"
-                           " *.svgz);;Gif (*.gif);;Jpeg (*.jpg);;PNG (*.png);;WebP (*.webp);;TIFF (*.tif *.tiff);;"
-                           "SVG (*.svg *.svgz)",
+                           "All Pictures (" + everyPicture.join(' ')
+                               + ");;Gif (*.gif);;Jpeg (*.jpg);;PNG (*.png);;WebP (*.webp);;TIFF (*.tif *.tiff);;"
+                                 "SVG (*.svg *.svgz);;AVIF (*.avif)",
                            {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
     opm = createFileDialog(this, "opm", mapFilter, "map", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     // Like opd, it takes any name: Qt cannot tell that a name which is no UTF-8 exists.

@@ -38,6 +38,7 @@ constexpr Reader readers[] = {
     {"tiff", [](std::string bytes) { return decoded(readWithQt(bytes, "tiff")); }},
     {"svg", [](std::string bytes) { return decoded(readSvg(bytes)); }},
     {"svgz", [](std::string bytes) { return decoded(readSvg(bytes)); }},
+    {"avif", [](std::string bytes) { return decoded(readAvif(bytes)); }},
 };
 
 // The text after the last "." of the file name, in lower case; empty without a ".".
@@ -57,6 +58,14 @@ const Reader* readerFor(std::string_view extension)
 }
 
 } // namespace
+
+std::vector<std::string> pictureExtensions()
+{
+    std::vector<std::string> extensions;
+    for (const Reader& reader : readers)
+        extensions.emplace_back(reader.extension);
+    return extensions;
+}
 
 bool hasPictureReaderFor(const std::string& path)
 {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A picture read from a file. Its size is known once it is read; its pixels are drawn on
 // demand, so a reader may decode them only then.
@@ -25,6 +26,9 @@ public:
 // "." of the name, in any letter case. Fails when there is no reader for the extension, the
 // file cannot be opened, or the reader rejects the data.
 std::unique_ptr<Picture> loadPicture(const std::string& path);
+
+// The extensions loadPicture has a reader for, in lower case, without the dot.
+std::vector<std::string> pictureExtensions();
 
 // Whether loadPicture has a reader for the file's extension.
 bool hasPictureReaderFor(const std::string& path);

@@ -15,6 +15,8 @@ QImage readGifFirstFrame(const std::string& bytes);
 std::unique_ptr<Picture> openJpeg(std::string bytes);
 // Qt's reader for the format, and no other even if the data looks like another format.
 QImage readWithQt(const std::string& bytes, const char* format);
+// The first frame of an AVIF picture or sequence.
+QImage readAvif(const std::string& bytes);
 QImage readWmf(std::string& bytes);
 QImage readEmf(std::string& bytes);
 // An .svg file, or a gzip-compressed .svgz one.

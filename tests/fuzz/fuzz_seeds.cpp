@@ -119,6 +119,14 @@ std::vector<std::string> picturesWithQt(const char* format)
     return files;
 }
 
+// A still picture with and without transparency, and an animation of two frames.
+std::vector<std::string> avifs()
+{
+    QImage withAlpha = gradient(8, 8).convertToFormat(QImage::Format_ARGB32);
+    withAlpha.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    return {avifOf({gradient(8, 5)}), avifOf({withAlpha}), avifOf({gradient(6, 4), gradient(6, 4).mirrored()})};
+}
+
 // The first byte picks the reader: even for SVG, odd for gzip-compressed SVG.
 std::vector<std::string> svgs()
 {
@@ -160,6 +168,7 @@ int main(int argc, char** argv)
     writeCorpus(folder, "fuzz_webp", picturesWithQt("webp"));
     writeCorpus(folder, "fuzz_tiff", picturesWithQt("tiff"));
     writeCorpus(folder, "fuzz_svg", svgs());
+    writeCorpus(folder, "fuzz_avif", avifs());
     writeCorpus(folder, "fuzz_wmf", {makeWmf(false), makeWmf(true)});
     writeCorpus(folder, "fuzz_emf", {makeEmf()});
     writeCorpus(folder, "fuzz_map_file", mapFiles());

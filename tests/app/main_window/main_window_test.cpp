@@ -118,9 +118,10 @@ TEST_F(MainWindowTest, TheMenuHasEveryItemWithItsAccessKey)
 TEST_F(MainWindowTest, TheFileDialogsHaveTheirFiltersAndExtensions)
 {
     EXPECT_EQ(form->opd->nameFilters(),
-              QStringList({"All Pictures (*.gif *.jpg *.jpeg *.bmp *.ico *.wmf *.emf *.png *.webp *.tif *.tiff *.svg *.svgz)",
+              QStringList({"All Pictures (*.gif *.jpg *.jpeg *.bmp *.ico *.wmf *.emf *.png *.webp *.tif *.tiff *.svg *.svgz"
+                           " *.avif)",
                            "Gif (*.gif)", "Jpeg (*.jpg)", "PNG (*.png)", "WebP (*.webp)", "TIFF (*.tif *.tiff)",
-                           "SVG (*.svg *.svgz)"}));
+                           "SVG (*.svg *.svgz)", "AVIF (*.avif)"}));
     EXPECT_EQ(form->opd->defaultSuffix(), "");
     // Qt shows the filter's caption with its blanks simplified.
     EXPECT_EQ(form->opm->nameFilters(), QStringList({"Area Map (*.map)"}));

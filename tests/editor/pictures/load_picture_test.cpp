@@ -39,7 +39,7 @@ TEST_F(LoadPictureTest, WindowsBitmapAndIconLoadAtTheirSize)
     }
 }
 
-TEST_F(LoadPictureTest, PngWebpAndTiffLoadAtTheirSizeInAnyLetterCase)
+TEST_F(LoadPictureTest, PngWebpTiffAndAvifLoadAtTheirSizeInAnyLetterCase)
 {
     // Quality 100 makes a WebP lossless.
     for (const auto& [name, format] : {std::pair{"corners.png", "png"}, {"CORNERS.PNG", "png"}, {"corners.webp", "webp"},
@@ -47,6 +47,24 @@ TEST_F(LoadPictureTest, PngWebpAndTiffLoadAtTheirSizeInAnyLetterCase)
         const auto picture = loadPicture(write(name, encoded(corners(), format, 100)));
         EXPECT_EQ(pixelsOf(drawn(*picture)), pixelsOf(corners())) << name;
     }
+    for (const char* name : {"corners.avif", "CORNERS.Avif"})
+        EXPECT_EQ(pixelsOf(drawn(*loadPicture(write(name, avifOf({corners()}))))), pixelsOf(corners())) << name;
+}
+
+QImage filled(QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+TEST_F(LoadPictureTest, AnAnimationShowsItsFirstFrame)
+{
+    const std::vector<QImage> frames{filled({6, 4}, qRgb(200, 10, 20)), filled({6, 4}, qRgb(10, 20, 200)),
+                                     filled({6, 4}, qRgb(10, 200, 20))};
+    for (const auto& [name, bytes] : {std::pair{"moving.png", animatedPng(frames)}, {"moving.webp", animatedWebp(frames)},
+                                      {"moving.avif", avifOf(frames)}})
+        EXPECT_EQ(pixelsOf(drawn(*loadPicture(write(name, bytes)))), pixelsOf(frames.front())) << name;
 }
 
 // An icon file holding the images one after another, each stored as PNG.
@@ -127,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused {"TextAsPng", "text.png", text},
         Refused {"TextAsWebp", "text.webp", text},
         Refused {"TextAsTiff", "text.tif", text},
+        Refused {"TextAsAvif", "text.avif", text},
+        Refused {"PngAsAvif", "png.avif", [] { return encoded(corners(), "png"); }},
         Refused {"GifAsPng", "gif.png", goodGif},
         Refused {"EmptyGif", "empty.gif", [] { return std::string(); }},
         Refused {"GifWithoutAFrame", "empty.gif", [] { return makeGif({4, 4, {{255, 0, 0}, {0, 255, 0}}, {}}); }},

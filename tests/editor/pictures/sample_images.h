@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <string>
+#include <vector>
 
 // A picture with detail in every pixel, so that a damaged decode shows.
 QImage gradient(int width, int height);
@@ -13,3 +14,12 @@ std::string encoded(const QImage& image, const char* format, int quality = -1);
 
 // The bytes compressed as gzip writes them, as in an .svgz file.
 std::string gzipped(const std::string& bytes);
+
+// The frames as an AVIF file, losslessly: one frame is a still picture, more make a sequence.
+std::string avifOf(const std::vector<QImage>& frames);
+
+// The frames as an animated PNG: the first is also the picture a reader without animation shows.
+std::string animatedPng(const std::vector<QImage>& frames);
+
+// The frames as a lossless animated WebP, each covering the whole canvas.
+std::string animatedWebp(const std::vector<QImage>& frames);
