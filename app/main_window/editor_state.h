@@ -4,6 +4,7 @@
 #include "editor/area_map.h"
 #include "editor/drawn_scene.h"
 #include "editor/outline.h"
+#include "editor/pictures/picture.h"
 #include "editor/shape_geometry.h"
 
 #include <QImage>
@@ -66,6 +67,10 @@ struct EditorState {
     std::vector<std::string> startFiles;
 
     std::optional<QImage> imageCopy;
+    // A picture that lets the background through is kept, to lay it again on another background
+    // colour; imageCopy shows it on this one.
+    std::unique_ptr<Picture> seeThroughPicture;
+    QColor imageCopyBackground;
     std::string imageFileName;
     std::string imageName;
 

@@ -22,6 +22,14 @@ void TForm1::btloadClick()
     RedrawAreas(0, 0);
 }
 
+void TForm1::layPictureOnBackground()
+{
+    if (d->seeThroughPicture && d->imageCopy && d->imageCopyBackground != d->options.background) {
+        d->seeThroughPicture->drawInto(*d->imageCopy, d->options.background);
+        d->imageCopyBackground = d->options.background;
+    }
+}
+
 void TForm1::loadImageFile(const std::string& path)
 {
     // Only the reading is guarded: a file that cannot be read leaves the previous picture,
@@ -61,10 +69,15 @@ void TForm1::loadImageFile(const std::string& path)
     if (picture || !d->imageCopy) {
         QImage bitmap = newPictureBitmap(pix->size(), QImage::Format_RGB32);
         d->imageCopy = std::move(bitmap);
-        if (picture)
-            picture->drawInto(*d->imageCopy);
-        else
+        d->seeThroughPicture.reset();
+        if (picture) {
+            picture->drawInto(*d->imageCopy, d->options.background);
+            d->imageCopyBackground = d->options.background;
+            if (picture->letsBackgroundThrough())
+                d->seeThroughPicture = std::move(picture);
+        } else {
             d->imageCopy->fill(Qt::white);
+        }
     }
 
     pic->showCopyOf(*d->imageCopy);

@@ -318,6 +318,8 @@ private:
     void readDrawingOptions();
     // Load Image's steps after its dialog: the picture at the byte path replaces imageCopy.
     void loadImageFile(const std::string& path);
+    // Lays a picture that lets the background through on the background colour, when it changed.
+    void layPictureOnBackground();
     void offerPagePicture(const std::string& pagePath, const std::string& pictureSource);
     void importHtmlMapFile(const std::string& path);
     void openStartFiles();

@@ -44,6 +44,7 @@ void TForm1::SpeedButton2Click()
     WriteSetting("LNCOLOR", intToStr(colourToRef(chosen.lineColour)));
     WriteSetting("LNSTYLE", intToStr(chosen.lineStyle));
     d->options = chosen;
+    layPictureOnBackground();
     ApplyDrawingOptions();
     showSelection();
     RedrawAreas(0, 0);

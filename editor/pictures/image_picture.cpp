@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
-void ImagePicture::drawInto(QImage& target) const
+void ImagePicture::drawInto(QImage& target, QColor background) const
 {
     QPainter painter(&target);
-    if (image_.hasAlphaChannel())
-        painter.fillRect(image_.rect(), Qt::white);
+    if (letsBackgroundThrough())
+        painter.fillRect(image_.rect(), background);
     painter.drawImage(0, 0, image_);
 }

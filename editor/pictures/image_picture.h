@@ -9,8 +9,8 @@ class ImagePicture final : public Picture {
 public:
     explicit ImagePicture(QImage image) : image_(std::move(image)) {}
     QSize size() const override { return image_.size(); }
-    // Pixels with alpha are laid over what the target holds.
-    void drawInto(QImage& target) const override;
+    void drawInto(QImage& target, QColor background) const override;
+    bool letsBackgroundThrough() const override { return image_.hasAlphaChannel(); }
 
 private:
     QImage image_;

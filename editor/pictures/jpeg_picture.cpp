@@ -25,14 +25,15 @@ class JpegPicture final : public Picture {
 public:
     JpegPicture(std::string bytes, QSize size) : bytes_(std::move(bytes)), size_(size) {}
     QSize size() const override { return size_; }
-    void drawInto(QImage& target) const override;
+    void drawInto(QImage& target, QColor background) const override;
+    bool letsBackgroundThrough() const override { return false; }
 
 private:
     std::string bytes_;
     QSize size_;
 };
 
-void JpegPicture::drawInto(QImage& target) const
+void JpegPicture::drawInto(QImage& target, QColor) const
 {
     if (target.format() != QImage::Format_RGB32 || target.width() < size_.width()
         || target.height() < size_.height())

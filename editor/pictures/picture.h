@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
@@ -15,11 +16,14 @@ public:
     virtual ~Picture() = default;
     virtual QSize size() const = 0;
     // Sets every pixel of the picture's rectangle at the top left of target, a Format_RGB32
-    // image at least the picture's size: the picture at 1:1, over white where it lets the
-    // background through. So the target needs no white fill first: a large picture is then
+    // image at least the picture's size: the picture at 1:1, over the background colour where it
+    // lets the background through. So the target needs no fill first: a large picture is then
     // written once, straight from the decoder. Fails with the decoder's error (for JPEG:
     // "JPEG error #<number>"), leaving the rectangle all white: half a picture never shows.
-    virtual void drawInto(QImage& target) const = 0;
+    virtual void drawInto(QImage& target, QColor background) const = 0;
+    // Whether some of its pixels let the background through, so that it looks different on
+    // another background colour.
+    virtual bool letsBackgroundThrough() const = 0;
 };
 
 // Reads the picture with the reader chosen by the file's extension, the text after the last

@@ -147,6 +147,33 @@ TEST_F(OptionsTest, OkAppliesTheChangesAndKeepsThemForTheNextRun)
     EXPECT_EQ(stored("LNSTYLE"), "4");
 }
 
+// A picture's transparent pixels show the display's background colour, also after it changes;
+// partly transparent ones are mixed with it.
+TEST_F(OptionsTest, APicturesTransparentPixelsShowTheBackgroundColour)
+{
+    start();
+    QImage seeThrough(3, 1, QImage::Format_ARGB32);
+    seeThrough.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    seeThrough.setPixel(1, 0, qRgba(200, 10, 20, 255));
+    seeThrough.setPixel(2, 0, qRgba(0, 0, 255, 128));
+    loadImage(writePicture("see-through.png", seeThrough, "PNG"));
+    const auto expectShown = [this](QRgb background, QRgb halfBlue) {
+        EXPECT_EQ(displayPixel(0, 0), background);
+        EXPECT_EQ(displayPixel(1, 0), qRgb(200, 10, 20));
+        const QRgb mixed = displayPixel(2, 0);
+        for (const auto& [shown, expected] : {std::pair{qRed(mixed), qRed(halfBlue)}, {qGreen(mixed), qGreen(halfBlue)},
+                                              {qBlue(mixed), qBlue(halfBlue)}})
+            EXPECT_NEAR(shown, expected, 1);
+    };
+    expectShown(qRgb(192, 192, 192), qRgb(96, 96, 224));
+
+    withOptions([this](Tfoptions& options) {
+        pickColour(options.bg, QColor(10, 20, 30));
+        QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
+    });
+    expectShown(qRgb(10, 20, 30), qRgb(5, 10, 143));
+}
+
 TEST_F(OptionsTest, CancelWritesNothingAndTheDisplayKeepsItsColours)
 {
     start();

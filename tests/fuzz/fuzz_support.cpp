@@ -27,7 +27,7 @@ void loadAndDrawPicture(const std::uint8_t* data, std::size_t size, std::string_
             return;
         QImage bitmap(pictureSize, QImage::Format_RGB32);
         bitmap.fill(Qt::white);
-        picture->drawInto(bitmap);
+        picture->drawInto(bitmap, Qt::white);
     } catch (const AppError&) {
     } catch (const std::bad_alloc&) {
     }

@@ -44,7 +44,7 @@ TEST_P(HostilePictureTest, IsRefusedQuickly)
     EXPECT_EQ(errorOf([&] { picture = loadPicture(path); }), hostile.loadError.empty() ? "no error" : hostile.loadError);
     if (picture) {
         QImage bitmap = whiteBitmap(picture->size());
-        EXPECT_EQ(errorOf([&] { picture->drawInto(bitmap); }), hostile.drawError);
+        EXPECT_EQ(errorOf([&] { picture->drawInto(bitmap, Qt::white); }), hostile.drawError);
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s * sanitizerSlowdown);
 }

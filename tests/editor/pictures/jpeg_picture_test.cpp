@@ -140,7 +140,7 @@ TEST_P(DamagedJpegTest, LoadsFromTheHeaderAndFailsWhenDrawnLeavingTheBitmapWhite
     // Whatever the bitmap held, a failed decode leaves it white.
     QImage bitmap(picture->size(), QImage::Format_RGB32);
     bitmap.fill(qRgb(1, 2, 3));
-    EXPECT_EQ(errorOf([&] { picture->drawInto(bitmap); }), "JPEG error #" + std::to_string(GetParam().error));
+    EXPECT_EQ(errorOf([&] { picture->drawInto(bitmap, Qt::white); }), "JPEG error #" + std::to_string(GetParam().error));
     EXPECT_EQ(pixelsOf(bitmap), pixelsOf(whiteBitmap(picture->size())));
 }
 
@@ -182,9 +182,9 @@ TEST_F(JpegPictureTest, RefusesATargetTooSmallToHoldIt)
 {
     const auto picture = loadPicture(write("small.jpg", makeJpeg(twoColours(16, 8), JpegKind::baseline)));
     QImage narrow = whiteBitmap(QSize(15, 8));
-    EXPECT_THROW(picture->drawInto(narrow), std::invalid_argument);
+    EXPECT_THROW(picture->drawInto(narrow, Qt::white), std::invalid_argument);
     QImage wrongFormat(16, 8, QImage::Format_RGB888);
-    EXPECT_THROW(picture->drawInto(wrongFormat), std::invalid_argument);
+    EXPECT_THROW(picture->drawInto(wrongFormat, Qt::white), std::invalid_argument);
 }
 
 } // namespace

@@ -67,6 +67,25 @@ TEST_F(LoadPictureTest, AnAnimationShowsItsFirstFrame)
         EXPECT_EQ(pixelsOf(drawn(*loadPicture(write(name, bytes)))), pixelsOf(frames.front())) << name;
 }
 
+TEST_F(LoadPictureTest, TransparentPixelsShowTheBackgroundColour)
+{
+    QImage seeThrough = corners().convertToFormat(QImage::Format_ARGB32);
+    seeThrough.setPixel(2, 1, qRgba(0, 0, 0, 0));
+    const QRgb background = qRgb(10, 20, 30);
+    QImage expected = corners();
+    expected.setPixel(2, 1, background);
+    for (const auto& [name, bytes] : {std::pair{"see-through.png", encoded(seeThrough, "png")},
+                                      {"see-through.webp", encoded(seeThrough, "webp", 100)},
+                                      {"see-through.avif", avifOf({seeThrough})}}) {
+        const auto picture = loadPicture(write(name, bytes));
+        EXPECT_TRUE(picture->letsBackgroundThrough()) << name;
+        QImage shown = whiteBitmap(picture->size());
+        picture->drawInto(shown, background);
+        EXPECT_EQ(pixelsOf(shown), pixelsOf(expected)) << name;
+    }
+    EXPECT_FALSE(loadPicture(write("opaque.png", encoded(corners(), "png")))->letsBackgroundThrough());
+}
+
 // An icon file holding the images one after another, each stored as PNG.
 std::string iconOf(const std::vector<QImage>& images)
 {

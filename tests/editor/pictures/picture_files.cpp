@@ -28,7 +28,7 @@ QImage whiteBitmap(QSize size)
 QImage drawn(const Picture& picture)
 {
     QImage bitmap = whiteBitmap(picture.size());
-    picture.drawInto(bitmap);
+    picture.drawInto(bitmap, Qt::white);
     return bitmap;
 }
 

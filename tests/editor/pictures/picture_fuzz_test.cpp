@@ -78,7 +78,7 @@ protected:
             const QSize size = picture->size();
             if (qint64(size.width()) * size.height() <= largestDrawnArea) {
                 QImage bitmap = whiteBitmap(size);
-                picture->drawInto(bitmap);
+                picture->drawInto(bitmap, Qt::white);
             }
             return false;
         } catch (const AppError&) {
