@@ -15,12 +15,13 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARVELLE_SANITIZE=ON -DAR
 cmake --build build/sanitize -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen
-echo "== tests, normal build"
+echo "== builds done after ${SECONDS} s; tests, normal build"
 (cd build/release && ctest --output-on-failure -j"$jobs")
-echo "== tests, AddressSanitizer and UBSan"
+echo "== ${SECONDS} s; tests, AddressSanitizer and UBSan"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build/sanitize && ctest --output-on-failure -j"$jobs")
-echo "== fuzzing, a short run of every target (scripts/fuzz.sh SECONDS for a longer one)"
+echo "== ${SECONDS} s; fuzzing, a short run of every target (scripts/fuzz.sh SECONDS for a longer one)"
 ./scripts/fuzz.sh 10
+echo "== all done after ${SECONDS} s"
