@@ -12,7 +12,7 @@ void Canvas::becomeCopyOf(const QImage& source)
     if (reusable)
         std::memcpy(image_.bits(), source.constBits(), static_cast<std::size_t>(source.sizeInBytes()));
     else
-        image_ = source.copy();
+        image_ = source;
     resetPen();
     changed();
 }

@@ -24,6 +24,8 @@ public:
     // Makes this a new bitmap holding a copy of source, with a new pen. The pixels are copied
     // into the memory this bitmap already holds when the size allows, since a redraw runs on
     // every pointer move and a fresh allocation of a large picture costs far more than the copy.
+    // Otherwise the bitmap shares source's pixels until it is first drawn on: a picture just
+    // loaded is then copied once, or never when nothing is drawn on it.
     void becomeCopyOf(const QImage& source);
     // Makes this a new, empty bitmap with a new pen.
     void becomeEmpty();

@@ -134,7 +134,7 @@ void writeInPlace(const std::string& target, const std::string& bytes)
 
 } // namespace
 
-std::string readWholeFile(const std::string& path)
+OpenedFile openRegularFile(const std::string& path)
 {
     // Without blocking: a pipe or a device would hold the open, or the read, forever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -145,9 +145,16 @@ std::string readWholeFile(const std::string& path)
         ::close(fd);
         throw AppError("Cannot open file " + path);
     }
-    // Read straight into one buffer of the file's size: growing it step by step would cost a
-    // fresh allocation each time, which for a large picture is slower than the read itself.
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    return {fd, static_cast<std::size_t>(info.st_size)};
+}
+
+std::string readWholeFile(const std::string& path)
+{
+    const auto [fd, size] = openRegularFile(path);
+    // Read straight into one buffer of the file's size and a byte more, where the end of the
+    // file shows: growing it step by step, or once at the end, would cost a fresh allocation
+    // and a copy each time, which for a large picture is slower than the read itself.
+    std::string bytes(size + 1, '\0');
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size())

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Whole-file reading and writing of bytes, with the program's error messages.
 
 // Fails with "Cannot open file <path>" or "Stream read error".
 std::string readWholeFile(const std::string& path);
+
+// A regular file opened for reading (the caller closes fd), and its size when opened. Fails
+// with "Cannot open file <path>", also for a folder, a pipe or a device, without waiting on one.
+struct OpenedFile {
+    int fd;
+    std::size_t size;
+};
+OpenedFile openRegularFile(const std::string& path);
 
 // What a save does with a link at the path: the user's saves follow it, so that its target is
 // the file written and the link stays a link; the program's own files replace the link

@@ -65,8 +65,13 @@ void TForm1::loadImageFile(const std::string& path)
     if (noMemory)
         std::rethrow_exception(noMemory);
 
-    // The picture sets every pixel it covers, so its bitmap needs no white fill first.
-    if (picture || !d->imageCopy) {
+    // A decoded picture's pixels are shared, not copied. Otherwise the picture sets every pixel
+    // it covers, so its bitmap needs no white fill first.
+    const std::optional<QImage> decoded = picture ? picture->decodedPixels() : std::nullopt;
+    if (decoded) {
+        d->imageCopy = *decoded;
+        d->seeThroughPicture.reset();
+    } else if (picture || !d->imageCopy) {
         QImage bitmap = newPictureBitmap(pix->size(), QImage::Format_RGB32);
         d->imageCopy = std::move(bitmap);
         d->seeThroughPicture.reset();

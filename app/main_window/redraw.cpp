@@ -39,7 +39,7 @@ void TForm1::RedrawAreas(std::int32_t dx, std::int32_t dy)
     const OutlinePoint offset = selectedOffset(dx, dy);
     const QRect picture = pic->bitmap().image().rect();
     QRegion moving;
-    pic->bitmap().paint([&](QPainter* painter) {
+    const auto drawScene = [&](QPainter* painter) {
         drawOutlines(offset, [&](int i, const Outline& outline) {
             if (painter)
                 paintOutline(*painter, outline);
@@ -51,7 +51,10 @@ void TForm1::RedrawAreas(std::int32_t dx, std::int32_t dy)
             paintOutline(*painter, band);
             moving += outlineReach(band, picture);
         }
-    });
+    };
+    // With nothing to draw, the display keeps sharing imageCopy's pixels, uncopied.
+    if (d->map.shapes().count() > 0 || d->circleDragging)
+        pic->bitmap().paint(drawScene);
     if (d->imageCopy)
         d->drawnScene.remember(sceneInputs(), moving);
 }

@@ -49,11 +49,13 @@ QImage readAvif(const std::string& bytes)
 
     const avifImage& frame = *decoder->image;
     requireSaneSize(frame.width, frame.height);
+    // Qt's own 32-bit pixels, with the alpha byte set to opaque where the picture has none, so
+    // that the editor can take them as they are.
     QImage image = newPictureBitmap(QSize(static_cast<int>(frame.width), static_cast<int>(frame.height)),
-                                    decoder->alphaPresent ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+                                    decoder->alphaPresent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     avifRGBImage rgb;
     avifRGBImageSetDefaults(&rgb, &frame);
-    rgb.format = AVIF_RGB_FORMAT_RGBA;
+    rgb.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AVIF_RGB_FORMAT_BGRA : AVIF_RGB_FORMAT_ARGB;
     rgb.depth = 8;
     rgb.pixels = image.bits();
     rgb.rowBytes = static_cast<uint32_t>(image.bytesPerLine());

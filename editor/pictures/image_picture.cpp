@@ -2,6 +2,13 @@
 
 #include <QPainter>
 
+std::optional<QImage> ImagePicture::decodedPixels() const
+{
+    if (image_.format() != QImage::Format_RGB32)
+        return std::nullopt;
+    return image_;
+}
+
 void ImagePicture::drawInto(QImage& target, QColor background) const
 {
     QPainter painter(&target);

@@ -10,6 +10,7 @@ public:
     explicit ImagePicture(QImage image) : image_(std::move(image)) {}
     QSize size() const override { return image_.size(); }
     void drawInto(QImage& target, QColor background) const override;
+    std::optional<QImage> decodedPixels() const override;
     bool letsBackgroundThrough() const override { return image_.hasAlphaChannel(); }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "toolkit/app_error.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -116,6 +118,10 @@ std::string decodeIsolated(const std::function<std::string()>& decode, const Iso
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0)
         throw AppError(failure);
+    // Qt's image routines share large pictures out among the global thread pool's threads. A
+    // child has none of them, yet would hand them work and wait for it forever: the pool's idle
+    // threads end first, and the child starts threads of its own.
+    QThreadPool::globalInstance()->waitForDone();
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);

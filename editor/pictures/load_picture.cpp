@@ -19,23 +19,26 @@ std::unique_ptr<Picture> decoded(QImage image)
     return std::make_unique<ImagePicture>(std::move(image));
 }
 
+// A reader takes the file's bytes, or, for a kind Qt reads, names Qt's format: Qt then reads
+// a file piece by piece, as it decodes, instead of the whole file first.
 struct Reader {
     std::string_view extension;
-    std::unique_ptr<Picture> (*read)(std::string bytes);
+    std::unique_ptr<Picture> (*read)(std::string bytes) = nullptr;
+    const char* qtFormat = nullptr;
 };
 
 constexpr Reader readers[] = {
     {"gif", [](std::string bytes) { return decoded(readGifFirstFrame(bytes)); }},
     {"jpg", openJpeg},
     {"jpeg", openJpeg},
-    {"bmp", [](std::string bytes) { return decoded(readWithQt(bytes, "bmp")); }},
-    {"ico", [](std::string bytes) { return decoded(readWithQt(bytes, "ico")); }},
+    {"bmp", nullptr, "bmp"},
+    {"ico", nullptr, "ico"},
     {"wmf", [](std::string bytes) { return decoded(readWmf(bytes)); }},
     {"emf", [](std::string bytes) { return decoded(readEmf(bytes)); }},
-    {"png", [](std::string bytes) { return decoded(readWithQt(bytes, "png")); }},
-    {"webp", [](std::string bytes) { return decoded(readWithQt(bytes, "webp")); }},
-    {"tif", [](std::string bytes) { return decoded(readWithQt(bytes, "tiff")); }},
-    {"tiff", [](std::string bytes) { return decoded(readWithQt(bytes, "tiff")); }},
+    {"png", nullptr, "png"},
+    {"webp", nullptr, "webp"},
+    {"tif", nullptr, "tiff"},
+    {"tiff", nullptr, "tiff"},
     {"svg", [](std::string bytes) { return decoded(readSvg(bytes)); }},
     {"svgz", [](std::string bytes) { return decoded(readSvg(bytes)); }},
     {"avif", [](std::string bytes) { return decoded(readAvif(bytes)); }},
@@ -75,10 +78,13 @@ bool hasPictureReaderFor(const std::string& path)
 std::unique_ptr<Picture> loadPicture(const std::string& path)
 {
     const std::string extension = extensionOf(path);
-    if (!readerFor(extension))
+    const Reader* reader = readerFor(extension);
+    if (!reader)
         throw AppError("No picture reader for the file " + path);
     try {
-        return readPicture(readWholeFile(path), extension);
+        if (reader->qtFormat)
+            return decoded(readFileWithQt(path, reader->qtFormat));
+        return reader->read(readWholeFile(path));
     } catch (const std::bad_alloc&) {
         throw PictureMemoryError("Not enough memory for the picture " + path);
     }
@@ -89,5 +95,7 @@ std::unique_ptr<Picture> readPicture(std::string bytes, std::string_view extensi
     const Reader* reader = readerFor(extension);
     if (!reader)
         throw AppError("No picture reader for the extension " + std::string(extension));
+    if (reader->qtFormat)
+        return decoded(readWithQt(bytes, reader->qtFormat));
     return reader->read(std::move(bytes));
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     // written once, straight from the decoder. Fails with the decoder's error (for JPEG:
     // "JPEG error #<number>"), leaving the rectangle all white: half a picture never shows.
     virtual void drawInto(QImage& target, QColor background) const = 0;
+    // The pixels, when the picture holds them decoded as a Format_RGB32 image that drawInto
+    // would only copy: they can be shared instead.
+    virtual std::optional<QImage> decodedPixels() const { return std::nullopt; }
     // Whether some of its pixels let the background through, so that it looks different on
     // another background colour.
     virtual bool letsBackgroundThrough() const = 0;

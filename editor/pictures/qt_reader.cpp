@@ -2,15 +2,19 @@
 
 #include "editor/pictures/picture_limits.h"
 #include "toolkit/app_error.h"
+#include "toolkit/file_io.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
-QImage readWithQt(const std::string& bytes, const char* format)
+#include <unistd.h>
+
+namespace {
+
+QImage readWithQt(QIODevice& device, const char* format)
 {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     // Qt refuses allocations above this many megabytes, before decoding.
     reader.setAllocationLimit(static_cast<int>(largestPictureArea * 4 >> 20));
@@ -23,4 +27,24 @@ QImage readWithQt(const std::string& bytes, const char* format)
         throw AppError(reader.errorString().toStdString());
     requireSaneSize(image.width(), image.height());
     return image;
+}
+
+} // namespace
+
+QImage readWithQt(const std::string& bytes, const char* format)
+{
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    return readWithQt(buffer, format);
+}
+
+QImage readFileWithQt(const std::string& path, const char* format)
+{
+    const OpenedFile opened = openRegularFile(path);
+    QFile file;
+    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
+        throw AppError("Cannot open file " + path);
+    }
+    return readWithQt(file, format);
 }

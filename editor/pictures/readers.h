@@ -15,6 +15,9 @@ QImage readGifFirstFrame(const std::string& bytes);
 std::unique_ptr<Picture> openJpeg(std::string bytes);
 // Qt's reader for the format, and no other even if the data looks like another format.
 QImage readWithQt(const std::string& bytes, const char* format);
+// The same for the file at the path, which Qt reads as it decodes; fails as readWholeFile does
+// when the file cannot be opened.
+QImage readFileWithQt(const std::string& path, const char* format);
 // The first frame of an AVIF picture or sequence.
 QImage readAvif(const std::string& bytes);
 QImage readWmf(std::string& bytes);

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 #include "editor/picture_control.h"
+#include "tests/editor/pictures/sample_images.h"
 #include "tests/support/gif_writer.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
@@ -114,6 +115,39 @@ TEST_F(DroppedFilesTest, ADroppedPictureLoadsAsLoadImageDoes)
     EXPECT_EQ(question, "Do you wish to clear the Area Map Shapes?");
     EXPECT_EQ(shapeCount(), 0);
     EXPECT_TRUE(probe().unsavedChanges());
+}
+
+TEST_F(DroppedFilesTest, EveryNewKindOfPictureLoadsByLoadImageAndByADrop)
+{
+    QImage red(9, 6, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="6"><rect width="9" height="6" fill="red"/></svg>)";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* imageName;
+    } files[] = {
+        {"red.png", encoded(red, "png"), "red"},  {"red.webp", encoded(red, "webp", 100), "red"},
+        {"Red.TIF", encoded(red, "tiff"), "Red"}, {"red.svg", svg, "red"},
+        {"red.svgz", gzipped(svg), "red"},        {"red.map.AVIF", avifOf({red}), "red.map"},
+    };
+    for (const auto& [name, bytes, imageName] : files) {
+        const QString path = writeBytes(name, QByteArray::fromStdString(bytes));
+        for (const bool dropped : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (dropped ? " dropped" : " by Load Image"));
+            loadWhitePicture();
+            if (dropped)
+                ASSERT_TRUE(dropOnPicture({fileUrl(path)}));
+            else
+                loadImage(path);
+            ASSERT_TRUE(probe().imageCopy());
+            EXPECT_EQ(probe().imageCopy()->size(), QSize(9, 6));
+            EXPECT_EQ(displayPixel(4, 3), qRgb(255, 0, 0));
+            EXPECT_EQ(probe().imageFileName(), name);
+            EXPECT_EQ(probe().imageName(), imageName);
+        }
+    }
 }
 
 TEST_F(DroppedFilesTest, ADroppedMapOpensAsOpenMapDoesAndAFailureSaysTheSame)

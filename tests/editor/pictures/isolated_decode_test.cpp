@@ -2,6 +2,8 @@
 #include "tests/support/error_of.h"
 #include "toolkit/app_error.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -56,6 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "Unreadable file"},
         Outcome{"ThrowsSomethingElse", [] () -> std::string { throw std::bad_alloc(); }, "Unreadable file"}),
     [](const testing::TestParamInfo<Outcome>& info) { return info.param.name; });
+
+// Qt shares the scaling of a large picture out among its thread pool; once the editor's own
+// scaling has started the pool's threads, a child's scaling must still finish.
+TEST(IsolatedDecodeTest, QtsThreadPoolWorksInTheChildAfterTheEditorUsedIt)
+{
+    const auto convert = [] {
+        QImage picture(2000, 1500, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        return picture.scaled(1000, 750, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(999, 749);
+    };
+    ASSERT_EQ(convert(), qRgb(255, 0, 0));
+    EXPECT_EQ(decodeIsolated([&convert] { return std::to_string(convert()); }, limits, "Unreadable file"),
+              std::to_string(qRgb(255, 0, 0)));
+}
 
 TEST(IsolatedDecodeTest, HandsBackWhatTheDecoderReturned)
 {

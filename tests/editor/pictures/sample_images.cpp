@@ -39,19 +39,23 @@ std::string gzipped(const std::string& bytes)
     return out;
 }
 
-std::string avifOf(const std::vector<QImage>& frames)
+std::string avifOf(const std::vector<QImage>& frames, bool lossless)
 {
     avifEncoder* encoder = avifEncoderCreate();
     encoder->speed = AVIF_SPEED_FASTEST;
-    encoder->minQuantizer = encoder->maxQuantizer = AVIF_QUANTIZER_LOSSLESS;
-    encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = AVIF_QUANTIZER_LOSSLESS;
+    encoder->maxThreads = 2;
+    if (lossless) {
+        encoder->minQuantizer = encoder->maxQuantizer = AVIF_QUANTIZER_LOSSLESS;
+        encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = AVIF_QUANTIZER_LOSSLESS;
+    }
     encoder->timescale = 10;
     const avifAddImageFlags flags = frames.size() == 1 ? AVIF_ADD_IMAGE_FLAG_SINGLE : AVIF_ADD_IMAGE_FLAG_NONE;
     for (const QImage& frame : frames) {
         // Lossless needs full-resolution colour stored as it is, without the YUV matrix.
         avifImage* image = avifImageCreate(static_cast<uint32_t>(frame.width()), static_cast<uint32_t>(frame.height()),
-                                           8, AVIF_PIXEL_FORMAT_YUV444);
-        image->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_IDENTITY;
+                                           8, lossless ? AVIF_PIXEL_FORMAT_YUV444 : AVIF_PIXEL_FORMAT_YUV420);
+        if (lossless)
+            image->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_IDENTITY;
         image->yuvRange = AVIF_RANGE_FULL;
         QImage pixels = frame.convertToFormat(QImage::Format_RGBA8888);
         avifRGBImage rgb;

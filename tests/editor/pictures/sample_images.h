@@ -15,8 +15,9 @@ std::string encoded(const QImage& image, const char* format, int quality = -1);
 // The bytes compressed as gzip writes them, as in an .svgz file.
 std::string gzipped(const std::string& bytes);
 
-// The frames as an AVIF file, losslessly: one frame is a still picture, more make a sequence.
-std::string avifOf(const std::vector<QImage>& frames);
+// The frames as an AVIF file, losslessly unless told, as a photograph would be: one frame is a
+// still picture, more make a sequence.
+std::string avifOf(const std::vector<QImage>& frames, bool lossless = true);
 
 // The frames as an animated PNG: the first is also the picture a reader without animation shows.
 std::string animatedPng(const std::vector<QImage>& frames);
