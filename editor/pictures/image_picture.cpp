@@ -12,7 +12,7 @@ std::optional<QImage> ImagePicture::decodedPixels() const
 void ImagePicture::drawInto(QImage& target, QColor background) const
 {
     QPainter painter(&target);
-    if (letsBackgroundThrough())
-        painter.fillRect(image_.rect(), background);
+    if (image_.hasAlphaChannel())
+        painter.fillRect(image_.rect(), backdrop_ == Backdrop::Background ? background : QColor(Qt::white));
     painter.drawImage(0, 0, image_);
 }

@@ -14,9 +14,11 @@
 
 namespace {
 
-std::unique_ptr<Picture> decoded(QImage image)
+using Backdrop = ImagePicture::Backdrop;
+
+std::unique_ptr<Picture> decoded(QImage image, Backdrop backdrop = Backdrop::White)
 {
-    return std::make_unique<ImagePicture>(std::move(image));
+    return std::make_unique<ImagePicture>(std::move(image), backdrop);
 }
 
 // A reader takes the file's bytes, or, for a kind Qt reads, names Qt's format: Qt then reads
@@ -25,6 +27,7 @@ struct Reader {
     std::string_view extension;
     std::unique_ptr<Picture> (*read)(std::string bytes) = nullptr;
     const char* qtFormat = nullptr;
+    Backdrop qtBackdrop = Backdrop::White;
 };
 
 constexpr Reader readers[] = {
@@ -35,13 +38,13 @@ constexpr Reader readers[] = {
     {"ico", nullptr, "ico"},
     {"wmf", [](std::string bytes) { return decoded(readWmf(bytes)); }},
     {"emf", [](std::string bytes) { return decoded(readEmf(bytes)); }},
-    {"png", nullptr, "png"},
-    {"webp", nullptr, "webp"},
-    {"tif", nullptr, "tiff"},
-    {"tiff", nullptr, "tiff"},
-    {"svg", [](std::string bytes) { return decoded(readSvg(bytes)); }},
-    {"svgz", [](std::string bytes) { return decoded(readSvg(bytes)); }},
-    {"avif", [](std::string bytes) { return decoded(readAvif(bytes)); }},
+    {"png", nullptr, "png", Backdrop::Background},
+    {"webp", nullptr, "webp", Backdrop::Background},
+    {"tif", nullptr, "tiff", Backdrop::Background},
+    {"tiff", nullptr, "tiff", Backdrop::Background},
+    {"svg", [](std::string bytes) { return decoded(readSvg(bytes), Backdrop::Background); }},
+    {"svgz", [](std::string bytes) { return decoded(readSvg(bytes), Backdrop::Background); }},
+    {"avif", [](std::string bytes) { return decoded(readAvif(bytes), Backdrop::Background); }},
 };
 
 // The text after the last "." of the file name, in lower case; empty without a ".".
@@ -83,7 +86,7 @@ std::unique_ptr<Picture> loadPicture(const std::string& path)
         throw AppError("No picture reader for the file " + path);
     try {
         if (reader->qtFormat)
-            return decoded(readFileWithQt(path, reader->qtFormat));
+            return decoded(readFileWithQt(path, reader->qtFormat), reader->qtBackdrop);
         return reader->read(readWholeFile(path));
     } catch (const std::bad_alloc&) {
         throw PictureMemoryError("Not enough memory for the picture " + path);
@@ -96,6 +99,6 @@ std::unique_ptr<Picture> readPicture(std::string bytes, std::string_view extensi
     if (!reader)
         throw AppError("No picture reader for the extension " + std::string(extension));
     if (reader->qtFormat)
-        return decoded(readWithQt(bytes, reader->qtFormat));
+        return decoded(readWithQt(bytes, reader->qtFormat), reader->qtBackdrop);
     return reader->read(std::move(bytes));
 }

@@ -84,6 +84,14 @@ TEST_F(LoadPictureTest, TransparentPixelsShowTheBackgroundColour)
         EXPECT_EQ(pixelsOf(shown), pixelsOf(expected)) << name;
     }
     EXPECT_FALSE(loadPicture(write("opaque.png", encoded(corners(), "png")))->letsBackgroundThrough());
+
+    // An icon's transparent pixels stay white, as they always were.
+    const auto icon = loadPicture(write("see-through.ico", encoded(seeThrough, "ico")));
+    EXPECT_FALSE(icon->letsBackgroundThrough());
+    QImage shown = whiteBitmap(icon->size());
+    shown.fill(background);
+    icon->drawInto(shown, background);
+    EXPECT_EQ(shown.pixel(2, 1), qRgb(255, 255, 255));
 }
 
 // An icon file holding the images one after another, each stored as PNG.
