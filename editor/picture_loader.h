@@ -8,7 +8,9 @@
 
 // The hidden loader image: it takes the size of the last picture that loaded and keeps its
 // first size until one has. It hands the picture on rather than keeping it, so that a
-// decoded picture's pixels are held once, by the bitmap they are drawn into.
+// decoded picture's pixels are held once, by the bitmap that shares or is drawn from them
+// (the main window keeps a picture that lets the background through beside it, to draw it
+// again on another background colour).
 class PictureLoader : public QWidget {
     Q_OBJECT
 public:

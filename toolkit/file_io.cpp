@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <climits>
+#include <memory>
 #include <random>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -151,6 +152,8 @@ OpenedFile openRegularFile(const std::string& path)
 std::string readWholeFile(const std::string& path)
 {
     const auto [fd, size] = openRegularFile(path);
+    // Closed however the reading ends, also when the buffer cannot be had.
+    const std::unique_ptr<const int, void (*)(const int*)> closer(&fd, [](const int* open) { ::close(*open); });
     // Read straight into one buffer of the file's size and a byte more, where the end of the
     // file shows: growing it step by step, or once at the end, would cost a fresh allocation
     // and a copy each time, which for a large picture is slower than the read itself.
@@ -162,16 +165,13 @@ std::string readWholeFile(const std::string& path)
         const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            ::close(fd);
+        if (n < 0)
             throw AppError("Stream read error");
-        }
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);
     }
     bytes.resize(done);
-    ::close(fd);
     return bytes;
 }
 

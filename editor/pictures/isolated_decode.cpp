@@ -118,9 +118,10 @@ std::string decodeIsolated(const std::function<std::string()>& decode, const Iso
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0)
         throw AppError(failure);
-    // Qt's image routines share large pictures out among the global thread pool's threads. A
-    // child has none of them, yet would hand them work and wait for it forever: the pool's idle
-    // threads end first, and the child starts threads of its own.
+    // Qt's image routines (Qt 6.4's, through the global thread pool) share large pictures out
+    // among the pool's threads. A child has none of them, yet would hand them work and wait for
+    // it forever: the pool's idle threads end first, and the child starts threads of its own.
+    // The test of this fails should a later Qt use a pool of its own.
     QThreadPool::globalInstance()->waitForDone();
     const pid_t child = ::fork();
     if (child == 0) {

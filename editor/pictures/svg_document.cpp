@@ -46,9 +46,18 @@ QByteArray inflated(const std::string& bytes)
     return document;
 }
 
-bool isInsideReference(QStringView value)
+// A picture held in the file as Qt SVG reads it: "data" first, the bytes in base64 after the
+// last "base64,". Only a PNG, JPEG or GIF is kept; an SVG held there would be read by a renderer
+// of its own, with none of this document's references taken out.
+bool isHeldPicture(QStringView value)
 {
-    return value.trimmed().startsWith(u"data:", Qt::CaseInsensitive);
+    if (!value.startsWith(u"data:"))
+        return false;
+    const qsizetype start = value.lastIndexOf(u"base64,");
+    if (start < 0)
+        return false;
+    const QByteArray bytes = QByteArray::fromBase64(value.mid(start + 7).toLatin1());
+    return bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.startsWith("\xff\xd8\xff") || bytes.startsWith("GIF8");
 }
 
 } // namespace
@@ -69,6 +78,10 @@ QByteArray withoutOutsideReferences(const QByteArray& svg)
         reader.readNext();
         if (reader.hasError())
             break;
+        // A style sheet named by a processing instruction is read from the disk; a document
+        // type could name outside entities. What the reader expanded stays in the text.
+        if (reader.isProcessingInstruction() || reader.isDTD())
+            continue;
         if (!reader.isStartElement() || reader.name() != u"image") {
             writer.writeCurrentToken(reader);
             continue;
@@ -77,7 +90,7 @@ QByteArray withoutOutsideReferences(const QByteArray& svg)
         for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations())
             writer.writeNamespace(declaration.namespaceUri().toString(), declaration.prefix().toString());
         for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-            if (attribute.name() != u"href" || isInsideReference(attribute.value()))
+            if (attribute.name() != u"href" || isHeldPicture(attribute.value()))
                 writer.writeAttribute(attribute);
         }
     }

@@ -11,5 +11,6 @@
 QByteArray svgDocumentOf(const std::string& bytes);
 
 // The document without its references to other files: Qt SVG would read a picture an image
-// element names from the disk. Pictures held in the document itself (data: URLs) stay.
+// element names, or a style sheet a processing instruction names, from the disk. A PNG, JPEG
+// or GIF held in the document itself (a data: URL) stays; a drawing held there does not.
 QByteArray withoutOutsideReferences(const QByteArray& svg);

@@ -4,6 +4,7 @@
 #include "tests/editor/pictures/sample_images.h"
 #include "tests/support/error_of.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <chrono>
@@ -50,13 +51,32 @@ TEST_F(SvgPictureTest, APictureOutsideTheFileIsNeverReadOneInsideItIsDrawn)
     green.fill(qRgb(0, 160, 0));
     const std::string outside = write("outside.png", encoded(green, "png"));
     const std::string inside = "data:image/png;base64," + QByteArray::fromStdString(encoded(green, "png")).toBase64().toStdString();
+    const std::string greenSheet = write("green.css", "rect { fill: #00a000 }");
+    // A drawing held in the file that names the outside picture itself.
+    const std::string heldDrawing = "data:image/svg+xml;base64,"
+        + QByteArray::fromStdString(corners(R"(width="5" height="3")", R"(<image xlink:href=")" + outside
+                                                                           + R"(" width="5" height="3"/>)"))
+              .toBase64()
+              .toStdString();
+    // A name relative to the folder the editor runs in.
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(pathOf("")));
     for (const std::string& image : {R"(<image href=")" + outside + R"(" width="5" height="3"/>)",
                                      R"(<image xlink:href=")" + outside + R"(" width="5" height="3"/>)",
                                      R"(<image xlink:href="file://)" + outside + R"(" width="5" height="3"/>)",
-                                     std::string(R"(<image xlink:href="outside.png" width="5" height="3"/>)")}) {
+                                     std::string(R"(<image xlink:href="outside.png" width="5" height="3"/>)"),
+                                     std::string(R"(<image xlink:href="DATA:image/png;base64,)") + inside.substr(22)
+                                         + R"(" width="5" height="3"/>)",
+                                     R"(<image xlink:href=")" + heldDrawing + R"(" width="5" height="3"/>)"}) {
         const auto picture = loadPicture(write("refers.svg", corners(R"(width="5" height="3")", image)));
         EXPECT_EQ(pixelsOf(drawn(*picture)), pixelsOf(expectedCorners())) << image;
     }
+    // Its one rectangle is black unless the style sheet is read.
+    const auto styled = loadPicture(write("styled.svg", R"(<?xml-stylesheet type="text/css" href=")" + greenSheet
+                                                            + R"("?><svg xmlns="http://www.w3.org/2000/svg" width="5")"
+                                                              R"( height="3"><rect width="5" height="3"/></svg>)"));
+    EXPECT_EQ(drawn(*styled).pixel(2, 1), qRgb(0, 0, 0));
+    QDir::setCurrent(workingFolder);
     const auto picture = loadPicture(
         write("holds.svg", corners(R"(width="5" height="3")", R"(<image xlink:href=")" + inside + R"(" width="5" height="3"/>)")));
     EXPECT_EQ(drawn(*picture).pixel(2, 1), qRgb(0, 160, 0));
