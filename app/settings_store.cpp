@@ -1,12 +1,12 @@
 #include "app/settings_store.h"
 
+#include "app/ini_text.h"
 #include "toolkit/app_error.h"
+#include "toolkit/file_io.h"
 #include "toolkit/text_rules.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -35,28 +35,29 @@ std::string SettingsStore::read(std::string_view name) const
     QDir().mkpath(keyFolder());
     if (!QFileInfo(subkeyFile()).isFile())
         return {};
-    const QString valueName = QString::fromStdString(upperCaseAscii(name));
-    const QSettings subkey(subkeyFile(), QSettings::IniFormat);
-    if (!subkey.contains(valueName))
+    std::string file;
+    try {
+        file = readWholeFile(subkeyFile().toStdString());
+    } catch (const AppError&) {
         return {};
-    const QVariant value = subkey.value(valueName);
-    if (value.typeId() != QMetaType::QString)
+    }
+    IniValue value = iniValue(file, upperCaseAscii(name));
+    if (value.kind == IniValue::Kind::OtherType)
         throw AppError("Invalid data type for '" + std::string(name) + "'");
-    const std::string text = value.toString().toStdString();
-    return text.substr(0, text.find('\0'));
+    return value.text.substr(0, value.text.find('\0'));
 }
 
 void SettingsStore::write(std::string_view name, std::string_view text) const
 {
     QDir().mkpath(keyFolder());
-    QFile file(subkeyFile());
-    if (!file.exists() && !file.open(QIODevice::WriteOnly))
-        throw AppError(std::string("Failed to create key ") + subkeyName);
-    file.close();
-    QSettings subkey(subkeyFile(), QSettings::IniFormat);
-    subkey.setValue(QString::fromStdString(upperCaseAscii(name)),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    subkey.sync();
-    if (subkey.status() != QSettings::NoError)
+    const std::string path = subkeyFile().toStdString();
+    const bool exists = QFileInfo::exists(subkeyFile());
+    try {
+        const std::string file = exists ? readWholeFile(path) : std::string();
+        replaceFile(path, withIniText(file, upperCaseAscii(name), text), Links::Follow);
+    } catch (const AppError&) {
+        if (!exists)
+            throw AppError(std::string("Failed to create key ") + subkeyName);
         throw AppError("Failed to set data for '" + std::string(name) + "'");
+    }
 }

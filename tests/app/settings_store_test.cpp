@@ -20,6 +20,12 @@ protected:
         file.write(text);
     }
 
+    QByteArray conf() const
+    {
+        QFile file(folder.filePath("Zelvorn/Arvelle.conf"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QTemporaryDir folder;
     SettingsStore store{folder.path()};
 };
@@ -48,6 +54,45 @@ TEST_F(SettingsStoreTest, AValueOfAnotherTypeIsAnError)
     EXPECT_EQ(store.read("LNSTYLE"), "2");
     for (const std::string name : {"BGCOLOR", "LNCOLOR"})
         EXPECT_EQ(errorOf([&] { store.read(name); }), "Invalid data type for '" + name + "'");
+}
+
+TEST_F(SettingsStoreTest, ASerializedValueIsAnErrorWithoutBeingDecoded)
+{
+    // Its stream claims a list of a thousand million points: decoding it asks for gigabytes.
+    const QByteArray hostile = "BGCOLOR=@Variant(\\0\\0\\0GIF89a\\0\\0\\x3)\n";
+    writeConf("[General]\n" + hostile);
+    EXPECT_EQ(errorOf([&] { store.read("BGCOLOR"); }), "Invalid data type for 'BGCOLOR'");
+    store.write("LNSTYLE", "1");
+    EXPECT_EQ(store.read("LNSTYLE"), "1");
+    EXPECT_EQ(conf(), "[General]\nLNSTYLE=1\n" + hostile);
+}
+
+TEST_F(SettingsStoreTest, AWriteKeepsTheRestOfTheFileAsItWas)
+{
+    writeConf("; my colours\r\n[Editor]\r\nHtmlFormat=5\r\n[General]\r\nBGCOLOR=1 ; grey\r\nLNCOLOR=2\r\n");
+    store.write("BGCOLOR", "16777215");
+    store.write("TRANSPARENT", "a, \"b\"");
+    EXPECT_EQ(conf().toStdString(), "; my colours\r\n[Editor]\r\nHtmlFormat=5\r\n[General]\nTRANSPARENT=\"a, \\\"b\\\"\"\r\n"
+                      "BGCOLOR=16777215; grey\r\nLNCOLOR=2\r\n");
+    EXPECT_EQ(store.read("TRANSPARENT"), "a, \"b\"");
+}
+
+TEST_F(SettingsStoreTest, AWriteFollowsALinkToTheFile)
+{
+    writeConf("[General]\nBGCOLOR=1\n");
+    const QString target = folder.filePath("dotfiles.conf");
+    ASSERT_TRUE(QFile::rename(folder.filePath("Zelvorn/Arvelle.conf"), target));
+    ASSERT_TRUE(QFile::link(target, folder.filePath("Zelvorn/Arvelle.conf")));
+    store.write("BGCOLOR", "2");
+    EXPECT_TRUE(QFileInfo(folder.filePath("Zelvorn/Arvelle.conf")).isSymLink());
+    EXPECT_EQ(store.read("BGCOLOR"), "2");
+}
+
+TEST_F(SettingsStoreTest, ASubkeyThatCannotBeReadOrReplacedFailsTheWrite)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("Zelvorn/Arvelle.conf")));
+    EXPECT_EQ(errorOf([&] { store.write("BGCOLOR", "3"); }), "Failed to set data for 'BGCOLOR'");
+    EXPECT_EQ(store.read("BGCOLOR"), "");
 }
 
 TEST_F(SettingsStoreTest, AKeyThatCannotBeCreatedFailsTheWrite)

@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 
 // The input is the stored settings file; every drawing option is read from it as at start-up,
-// with the program's application object in place: a stored value may name a Qt Gui type.
+// with the program's application object in place (a stored value may name a Qt Gui type), then
+// one is written, and must read back.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     startApplication<QGuiApplication>();
@@ -30,5 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lineStyleFromText(store.read("LNSTYLE"));
     } catch (const AppError&) {
     }
+    const std::string written = "\"7\\\n";
+    store.write("LNSTYLE", written);
+    if (store.read("LNSTYLE") != written)
+        __builtin_trap();
     return 0;
 }
