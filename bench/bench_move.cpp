@@ -113,6 +113,39 @@ void BM_CircleDrag(benchmark::State& state)
 }
 BENCHMARK(BM_CircleDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
 
+// One pointer move of a selected area in move mode, up to the repainted display: a polygon of
+// the world map, or one of 100,000 rectangles.
+void timeMoveSteps(benchmark::State& state, TForm1& form, int selected)
+{
+    form.obj->setCurrentRow(selected);
+    form.RedrawAreas(0, 0);
+    QTest::mouseClick(form.btmove, Qt::LeftButton);
+    QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
+    const std::vector<double> milliseconds = timeDragSteps(state, form, QPoint(100, 100));
+    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
+    state.counters["median_ms"] = medianOf(milliseconds);
+}
+
+void BM_MoveStepWorld(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadBenchPicture(form, benchJpeg(worldWidth, worldHeight));
+    addWorldShapes(form);
+    timeMoveSteps(state, form, worldPolygons / 2);
+}
+BENCHMARK(BM_MoveStepWorld)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
+
+void BM_MoveStep100k(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadBenchPicture(form, benchJpeg(4000, 3000));
+    addGridRectangles(form, 100000);
+    timeMoveSteps(state, form, 50000);
+}
+BENCHMARK(BM_MoveStep100k)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
+
 // Undo and Redo of a whole move drag of one of 200 shapes on the 4000 x 3000 picture, each up to
 // the repainted display; the counter median_ms is the median over the steps, redraw_ms the
 // median of a whole redraw of the same picture for comparison. A step redraws the picture once,
@@ -153,6 +186,7 @@ void BM_UndoMove(benchmark::State& state)
 BENCHMARK(BM_UndoMove)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PlainCopyWorld)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 

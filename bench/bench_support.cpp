@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -108,9 +109,19 @@ void addBenchShapes(TForm1& form, int count, int width, int height, double scale
             coords = scaled(x + 100) + "," + scaled(y + 100) + "," + scaled(within(random) / 2);
             break;
         }
-        records += entry + std::string("area ") + intToStr(i) + ";!;"
-            + buildAreaLine(shape, coords, "http://example.test/" + intToStr(i), "_SELF") + "\r\n";
+        records += benchRecord(entry, i, shape, coords);
     }
+    openBenchMap(form, records);
+}
+
+std::string benchRecord(const char* entry, int i, const char* shape, const std::string& coords)
+{
+    return entry + std::string("area ") + intToStr(i) + ";!;"
+        + buildAreaLine(shape, coords, "http://example.test/" + intToStr(i), "_SELF") + "\r\n";
+}
+
+void openBenchMap(TForm1& form, const std::string& records)
+{
     static QTemporaryDir folder;
     const QString path = folder.filePath("shapes.map");
     replaceFile(bytePathOf(path), records);
@@ -118,15 +129,61 @@ void addBenchShapes(TForm1& form, int count, int width, int height, double scale
     form.OpenMap1Click();
 }
 
-void BM_PlainCopy(benchmark::State& state)
+void addWorldShapes(TForm1& form)
 {
-    const QImage picture = benchPicture(4000, 3000);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> jitter(-6, 6);
+    std::string records;
+    for (int i = 0; i < worldPolygons; ++i) {
+        // Cells of 160 x 200 in rows of 25; each polygon a ragged ring around its cell's centre.
+        const double cx = 80 + 160 * (i % 25);
+        const double cy = 100 + 200 * (i / 25);
+        std::string coords;
+        for (int k = 0; k < worldPolygonPoints; ++k) {
+            const double angle = 2 * 3.14159265358979 * k / worldPolygonPoints;
+            const double radius = 60 + 15 * std::sin(7 * angle) + jitter(random);
+            coords += (k ? "," : "") + intToStr(std::lround(cx + radius * std::cos(angle))) + ","
+                + intToStr(std::lround(cy + radius * std::sin(angle)));
+        }
+        records += benchRecord("POLY ", i, "poly", coords);
+    }
+    openBenchMap(form, records);
+}
+
+void addGridRectangles(TForm1& form, int count)
+{
+    std::string records;
+    for (int i = 0; i < count; ++i) {
+        const int x = 10 * (i % 400);
+        const int y = 12 * (i / 400);
+        records += benchRecord("RECT ", i, "rect", intToStr(x) + "," + intToStr(y) + "," + intToStr(x + 8) + "," + intToStr(y + 10));
+    }
+    openBenchMap(form, records);
+}
+
+namespace {
+
+void copyPixels(benchmark::State& state, int width, int height)
+{
+    const QImage picture = benchPicture(width, height);
     std::vector<unsigned char> target(static_cast<std::size_t>(picture.sizeInBytes()), 1);
     for (auto _ : state) {
         std::memcpy(target.data(), picture.constBits(), target.size());
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();
     }
+}
+
+} // namespace
+
+void BM_PlainCopy(benchmark::State& state)
+{
+    copyPixels(state, 4000, 3000);
+}
+
+void BM_PlainCopyWorld(benchmark::State& state)
+{
+    copyPixels(state, worldWidth, worldHeight);
 }
 
 int runBenchmarks(int argc, char** argv)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 namespace benchmark {
 class State;
@@ -37,8 +38,26 @@ void cancelNextDialog();
 // picture scaled by it.
 void addBenchShapes(TForm1& form, int count, int width, int height, double scale = 1.0);
 
-// The yardstick: one copy of the 4000 x 3000 picture's pixels into memory already in use.
+// One record of an area map file: the entry's kind word, "area" and the number, the area line.
+std::string benchRecord(const char* entry, int i, const char* shape, const std::string& coords);
+
+// Opens the records as the area map, through Open Map.
+void openBenchMap(TForm1& form, const std::string& records);
+
+// A world map traced from geographic data: polygons of many points each, side by side.
+constexpr int worldWidth = 4000;
+constexpr int worldHeight = 2000;
+constexpr int worldPolygons = 250;
+constexpr int worldPolygonPoints = 2000;
+void addWorldShapes(TForm1& form);
+
+// A generated map: rectangles of 8 x 10 in rows of 400 over the 4000 x 3000 picture.
+void addGridRectangles(TForm1& form, int count);
+
+// The yardsticks: one copy of the 4000 x 3000 picture's pixels, or of the world map picture's,
+// into memory already in use.
 void BM_PlainCopy(benchmark::State& state);
+void BM_PlainCopyWorld(benchmark::State& state);
 
 // Runs the benchmarks under a Qt application; call from main.
 int runBenchmarks(int argc, char** argv);

@@ -21,10 +21,20 @@ const std::string& ShapePair::line(int index) const
     return lines_[static_cast<std::size_t>(index)];
 }
 
+const AreaReading& ShapePair::reading(int index) const
+{
+    checkIndex(index);
+    std::optional<AreaReading>& reading = readings_[static_cast<std::size_t>(index)];
+    if (!reading)
+        reading.emplace(kindOf(entries_[static_cast<std::size_t>(index)]), lines_[static_cast<std::size_t>(index)]);
+    return *reading;
+}
+
 void ShapePair::append(std::string entry, std::string line)
 {
     entries_.push_back(std::move(entry));
     lines_.push_back(std::move(line));
+    readings_.emplace_back();
     notify(Change::Appended, count() - 1);
 }
 
@@ -34,6 +44,7 @@ void ShapePair::insert(int index, std::string entry, std::string line)
         throwListIndexOutOfBounds(index);
     entries_.insert(entries_.begin() + index, std::move(entry));
     lines_.insert(lines_.begin() + index, std::move(line));
+    readings_.insert(readings_.begin() + index, std::nullopt);
     notify(Change::Inserted, index);
 }
 
@@ -42,6 +53,7 @@ void ShapePair::replace(int index, std::string entry, std::string line)
     checkIndex(index);
     entries_[static_cast<std::size_t>(index)] = std::move(entry);
     lines_[static_cast<std::size_t>(index)] = std::move(line);
+    readings_[static_cast<std::size_t>(index)].reset();
     notify(Change::Replaced, index);
 }
 
@@ -50,6 +62,7 @@ void ShapePair::remove(int index)
     checkIndex(index);
     lines_.erase(lines_.begin() + index);
     entries_.erase(entries_.begin() + index);
+    readings_.erase(readings_.begin() + index);
     notify(Change::Removed, index);
 }
 
@@ -57,6 +70,7 @@ void ShapePair::clear()
 {
     lines_.clear();
     entries_.clear();
+    readings_.clear();
     notify(Change::Reset, -1);
 }
 
@@ -66,6 +80,7 @@ void ShapePair::exchange(std::vector<std::string>& entries, std::vector<std::str
         throw std::logic_error("shape entries and area lines must pair up");
     entries_.swap(entries);
     lines_.swap(lines);
+    readings_.assign(lines_.size(), std::nullopt);
     notify(Change::Reset, -1);
 }
 
@@ -75,6 +90,7 @@ void ShapePair::appendAll(const std::vector<std::string>& entries, const std::ve
         throw std::logic_error("shape entries and area lines must pair up");
     entries_.insert(entries_.end(), entries.begin(), entries.end());
     lines_.insert(lines_.end(), lines.begin(), lines.end());
+    readings_.resize(lines_.size());
     notify(Change::Reset, -1);
 }
 
@@ -84,6 +100,7 @@ void ShapePair::removeLast(int removed)
         throwListIndexOutOfBounds(count() - removed);
     lines_.resize(lines_.size() - static_cast<std::size_t>(removed));
     entries_.resize(entries_.size() - static_cast<std::size_t>(removed));
+    readings_.resize(lines_.size());
     notify(Change::Reset, -1);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "editor/area_reading.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,8 @@ public:
     const std::string& line(int index) const;
     const std::vector<std::string>& entries() const { return entries_; }
     const std::vector<std::string>& lines() const { return lines_; }
+    // What the redraw reads from the pair, read on first use after the pair last changed.
+    const AreaReading& reading(int index) const;
     // Changes with every change of either list, and no two pairs ever share one, so that a
     // drawing of the shapes can tell whether it still shows them.
     std::uint64_t revision() const { return revision_; }
@@ -41,6 +46,7 @@ private:
 
     std::vector<std::string> entries_;
     std::vector<std::string> lines_;
+    mutable std::vector<std::optional<AreaReading>> readings_;
     Listener listener_;
     std::uint64_t revision_ = 0;
 };

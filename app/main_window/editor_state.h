@@ -4,6 +4,7 @@
 #include "editor/area_map.h"
 #include "editor/drawn_scene.h"
 #include "editor/outline.h"
+#include "editor/outline_layer.h"
 #include "editor/pictures/picture.h"
 #include "editor/shape_geometry.h"
 
@@ -78,6 +79,8 @@ struct EditorState {
     std::string bannerDest;
     std::unique_ptr<std::vector<std::string>> bannerList;
 
-    // What the last redraw left on the display picture.
+    // What the last redraw left on the display picture, and the picture with the outlines of
+    // all shapes but the selected one, that redraws start from.
     DrawnScene drawnScene;
+    OutlineLayer outlineLayer;
 };

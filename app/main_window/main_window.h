@@ -31,6 +31,7 @@ class QAction;
 class QButtonGroup;
 class QFileDialog;
 class QFrame;
+class QImage;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -283,6 +284,13 @@ private:
     // Draws every outline in list order, the selected one moved by the offset, and notes that
     // the selected one is shown so. A bad line stops it at that shape.
     void drawOutlines(OutlinePoint offset, const std::function<void(int, const Outline&)>& draw);
+    // The selected shape's outline at the offset, or an empty one when no shape is selected;
+    // nothing when its line fails there, in its drawing or in the rewrite a release commits.
+    std::optional<Outline> plannedSelectedOutline(OutlinePoint offset) const;
+    // The picture with the outlines of all shapes but the selected one, made when the shapes,
+    // the pen or the selection changed. Nothing when there is no such shape, or when one fails
+    // to read: then only a redraw of all shapes in order shows how far the drawing gets.
+    const QImage* outlineLayer();
     SceneInputs sceneInputs();
 
     // Undo and Redo: the picture shows the step taken.

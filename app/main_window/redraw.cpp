@@ -5,6 +5,7 @@
 #include "editor/outline_reach.h"
 #include "editor/picture_control.h"
 #include "editor/zoom.h"
+#include "toolkit/app_error.h"
 
 #include <QPainter>
 #include <QToolButton>
@@ -28,24 +29,33 @@ struct ShowPartWhenDone {
 void TForm1::RedrawAreas(std::int32_t dx, std::int32_t dy)
 {
     d->drawnScene.forget();
+    const OutlinePoint offset = selectedOffset(dx, dy);
+    const std::optional<Outline> selectedOutline = plannedSelectedOutline(offset);
+    const QImage* layer = selectedOutline ? outlineLayer() : nullptr;
     if (d->imageCopy)
-        pic->showCopyOf(*d->imageCopy);
+        pic->showCopyOf(layer ? *layer : *d->imageCopy);
     else
         pic->removePicture();
     ApplyDrawingOptions();
 
     const ShowWhenDone show{pic};
     const int selected = selectedShape();
-    const OutlinePoint offset = selectedOffset(dx, dy);
     const QRect picture = pic->bitmap().image().rect();
     QRegion moving;
     const auto drawScene = [&](QPainter* painter) {
-        drawOutlines(offset, [&](int i, const Outline& outline) {
-            if (painter)
-                paintOutline(*painter, outline);
-            if (i == selected)
-                moving += outlineReach(outline, picture);
-        });
+        if (layer) {
+            paintOutline(*painter, *selectedOutline);
+            moving += outlineReach(*selectedOutline, picture);
+            if (selected >= 0)
+                d->shownMove = offset;
+        } else {
+            drawOutlines(offset, [&](int i, const Outline& outline) {
+                if (painter)
+                    paintOutline(*painter, outline);
+                if (i == selected)
+                    moving += outlineReach(outline, picture);
+            });
+        }
         if (d->circleDragging && painter) {
             const Outline band = rubberBand(d->circleX, d->circleY, d->dragX, d->dragY);
             paintOutline(*painter, band);
@@ -72,23 +82,19 @@ bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
 {
     if (!d->imageCopy || !pic->hasPicture())
         return false;
-    const ShapePair& shapes = d->map.shapes();
     const int selected = selectedShape();
     const OutlinePoint offset = selectedOffset(dx, dy);
     const QRect picture = d->imageCopy->rect();
-    QRegion moving;
+    // A line that fails at the new place, in its drawing or in its rewrite (which reads more
+    // items), is left to the whole redraw, which stops there and reports it.
+    const std::optional<Outline> selectedOutline = plannedSelectedOutline(offset);
+    if (!selectedOutline)
+        return false;
+    QRegion moving = outlineReach(*selectedOutline, picture);
     try {
-        // A line that fails at the new place, in its drawing or in its rewrite (which reads
-        // more items), is left to the whole redraw, which stops there and reports it.
-        if (selected >= 0) {
-            const CoordinateReading reading = readCoordinates(shownLineOf(selected));
-            const ShapeKind kind = kindOf(shapes.entry(selected));
-            moving += outlineReach(planOutline(kind, reading, offset.x, offset.y), picture);
-            rewriteLine(kind, reading, offset.x, offset.y);
-        }
         if (d->circleDragging)
             moving += outlineReach(rubberBand(d->circleX, d->circleY, d->dragX, d->dragY), picture);
-    } catch (const std::exception&) {
+    } catch (const AppError&) {
         return false;
     }
 
@@ -101,13 +107,20 @@ bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
         return false;
 
     d->drawnScene.forget();
-    canvas.restoreFrom(*d->imageCopy, *damage);
+    const QImage* layer = outlineLayer();
+    canvas.restoreFrom(layer ? *layer : *d->imageCopy, *damage);
     const ShowPartWhenDone show{pic, *damage};
     canvas.paint(*damage, [&](QPainter* painter) {
-        drawOutlines(offset, [&](int, const Outline& outline) {
-            if (damage->intersects(outlineBounds(outline, picture)))
-                paintOutline(*painter, outline);
-        });
+        if (layer) {
+            paintOutline(*painter, *selectedOutline);
+            if (selected >= 0)
+                d->shownMove = offset;
+        } else {
+            drawOutlines(offset, [&](int, const Outline& outline) {
+                if (damage->intersects(outlineBounds(outline, picture)))
+                    paintOutline(*painter, outline);
+            });
+        }
         if (d->circleDragging)
             paintOutline(*painter, rubberBand(d->circleX, d->circleY, d->dragX, d->dragY));
     });
@@ -124,23 +137,81 @@ OutlinePoint TForm1::selectedOffset(std::int32_t dx, std::int32_t dy) const
 
 // The redraw's reading of the shapes, in list order: each outline goes to draw, the selected
 // one moved by the offset. The selected one is checked for the line a release would commit
-// from it, and noted as shown so; the others for the items the rewrite reads.
+// from it, and noted as shown so; the others for the items the rewrite reads. Shapes drawn
+// where their lines put them are read once per line.
 void TForm1::drawOutlines(OutlinePoint offset, const std::function<void(int, const Outline&)>& draw)
 {
     const ShapePair& shapes = d->map.shapes();
     const int selected = selectedShape();
     for (int i = 0; i < shapes.count(); ++i) {
-        const OutlinePoint shift = i == selected ? offset : OutlinePoint{0, 0};
-        const CoordinateReading reading = readCoordinates(shownLineOf(i));
-        const ShapeKind kind = kindOf(shapes.entry(i));
-        draw(i, planOutline(kind, reading, shift.x, shift.y));
-        if (i == selected) {
-            rewriteLine(kind, reading, shift.x, shift.y);
-            d->shownMove = shift;
-        } else if (kind != ShapeKind::Circ) {
-            checkRewriteItems(reading);
+        if (i == selected || &shownLineOf(i) != &shapes.line(i)) {
+            const OutlinePoint shift = i == selected ? offset : OutlinePoint{0, 0};
+            const CoordinateReading reading = readCoordinates(shownLineOf(i));
+            const ShapeKind kind = kindOf(shapes.entry(i));
+            draw(i, planOutline(kind, reading, shift.x, shift.y));
+            if (i == selected) {
+                rewriteLine(kind, reading, shift.x, shift.y);
+                d->shownMove = shift;
+            } else if (kind != ShapeKind::Circ) {
+                checkRewriteItems(reading);
+            }
+            continue;
         }
+        const AreaReading& reading = shapes.reading(i);
+        draw(i, reading.drawnOutline());
+        reading.checkRewrite();
     }
+}
+
+std::optional<Outline> TForm1::plannedSelectedOutline(OutlinePoint offset) const
+{
+    const int selected = selectedShape();
+    if (selected < 0)
+        return Outline{};
+    try {
+        const CoordinateReading reading = readCoordinates(shownLineOf(selected));
+        const ShapeKind kind = kindOf(d->map.shapes().entry(selected));
+        Outline outline = planOutline(kind, reading, offset.x, offset.y);
+        rewriteLine(kind, reading, offset.x, offset.y);
+        return outline;
+    } catch (const AppError&) {
+        return std::nullopt;
+    }
+}
+
+const QImage* TForm1::outlineLayer()
+{
+    const ShapePair& shapes = d->map.shapes();
+    const int selected = selectedShape();
+    const bool othersToDraw = shapes.count() > (selected >= 0 ? 1 : 0);
+    if (!d->imageCopy || !othersToDraw || (d->handleDrag && d->handleDrag->index != selected))
+        return nullptr;
+    const DrawingOptions& options = d->options;
+    const LayerInputs inputs{d->imageCopy->cacheKey(), shapes.revision(), options.lineColour,
+                             penStyleAt(options.lineStyle).value_or(Qt::SolidLine), selected};
+    if (!d->outlineLayer.isFor(inputs)) {
+        Canvas layer;
+        layer.image() = d->outlineLayer.release();
+        layer.becomeCopyOf(*d->imageCopy);
+        layer.setPenColour(inputs.penColour);
+        layer.setPenStyle(inputs.penStyle);
+        bool readsWell = true;
+        layer.paint([&](QPainter* painter) {
+            for (int i = 0; i < shapes.count() && readsWell; ++i) {
+                if (i == selected)
+                    continue;
+                try {
+                    const AreaReading& reading = shapes.reading(i);
+                    paintOutline(*painter, reading.drawnOutline());
+                    reading.checkRewrite();
+                } catch (const AppError&) {
+                    readsWell = false;
+                }
+            }
+        });
+        d->outlineLayer.hold(inputs, readsWell ? std::move(layer.image()) : QImage());
+    }
+    return d->outlineLayer.image().isNull() ? nullptr : &d->outlineLayer.image();
 }
 
 SceneInputs TForm1::sceneInputs()

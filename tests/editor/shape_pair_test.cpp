@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,87 @@ TEST(ShapePairTest, EveryChangeGivesARevisionNoPairHadBefore)
         change(*changed);
         EXPECT_EQ(std::count(seen.begin(), seen.end(), changed->revision()), 0);
         seen.push_back(changed->revision());
+    }
+}
+
+// What a redraw gets from a reading: the outline's points, or the failure, as text.
+std::string outcomeOf(const AreaReading& reading)
+{
+    std::string outcome;
+    try {
+        const Outline& outline = reading.drawnOutline();
+        for (const OutlinePoint& point : outline.path)
+            outcome += std::to_string(point.x) + "," + std::to_string(point.y) + " ";
+        outcome += "/" + std::to_string(outline.ellipseTopLeft.x) + "," + std::to_string(outline.ellipseBottomRight.y);
+        reading.checkRewrite();
+    } catch (const AppError& error) {
+        outcome += std::string("fails: ") + error.what();
+    }
+    return outcome;
+}
+
+TEST(ShapePairTest, AReadingKeptBetweenChangesIsTheSameAsAFreshOne)
+{
+    const std::vector<std::string> entries = {"POLY a", "RECT b", "CIRC c", "OTHR d", "rect e"};
+    const std::vector<std::string> lines = {
+        R"(<area shape="poly" coords="1,2,30,4,5,60" href="u">)",
+        R"(<area shape="rect" coords="10,20,30,40">)",
+        R"(<area shape="circle" coords="50,60,7">)",
+        R"(<area shape="poly" coords="1,2,x,4">)",
+        R"(<area shape="rect" coords="1,2,3">)",
+        R"(<area shape="poly" coords="1,2,3,4,99999999999,5">)",
+        R"(<area shape="circle" coords="2147483647,0,1">)",
+        R"(<area coords="">)",
+    };
+    std::mt19937 random(23);
+    const auto any = [&](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    const auto anyIndex = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    ShapePair pair;
+    for (int step = 0; step < 3000; ++step) {
+        const int count = pair.count();
+        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+        case 0:
+        case 1:
+            pair.append(any(entries), any(lines));
+            break;
+        case 2:
+            pair.insert(anyIndex(count + 1), any(entries), any(lines));
+            break;
+        case 3:
+        case 4:
+            if (count > 0)
+                pair.replace(anyIndex(count), any(entries), any(lines));
+            break;
+        case 5:
+            if (count > 0)
+                pair.remove(anyIndex(count));
+            break;
+        case 6:
+            pair.appendAll({any(entries), any(entries)}, {any(lines), any(lines)});
+            break;
+        case 7:
+            if (count > 3)
+                pair.removeLast(2);
+            break;
+        case 8: {
+            std::vector<std::string> newEntries = {any(entries)};
+            std::vector<std::string> newLines = {any(lines)};
+            if (count < 10)
+                pair.exchange(newEntries, newLines);
+            break;
+        }
+        default:
+            if (count > 40)
+                pair.clear();
+        }
+        for (int i = 0; i < pair.count(); ++i) {
+            if (std::uniform_int_distribution<int>(0, 2)(random) != 0)
+                continue;
+            ASSERT_EQ(outcomeOf(pair.reading(i)), outcomeOf(AreaReading(kindOf(pair.entry(i)), pair.line(i))))
+                << "step " << step << ", shape " << i;
+        }
     }
 }
 

@@ -1,10 +1,17 @@
+#include "editor/canvas.h"
+#include "editor/outline_painter.h"
 #include "editor/picture_control.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 
+#include <QAction>
 #include <QListWidget>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
+
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -159,6 +166,84 @@ TEST_F(RedrawTest, EveryRedrawStartsFromTheCleanCopyInTheSameMemory)
     EXPECT_EQ(form->pic->bitmap().image().constBits(), memory);
     EXPECT_EQ(displayPixel(10, 15), white);
     EXPECT_EQ(displayPixel(60, 15), red);
+}
+
+// Overlapping shapes of every kind, a few of them reaching past the picture's edges.
+std::vector<std::pair<std::string, std::string>> randomShapes(std::mt19937& random, int count)
+{
+    const auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<std::pair<std::string, std::string>> shapes;
+    for (int i = 0; i < count; ++i) {
+        const int x = number(-20, 130);
+        const int y = number(-20, 110);
+        std::string entry = "POLY ";
+        std::string coords;
+        switch (i % 4) {
+        case 0:
+            for (int k = number(1, 7); k > 0; --k)
+                coords += std::to_string(x + number(-40, 40)) + "," + std::to_string(y + number(-40, 40)) + (k > 1 ? "," : "");
+            break;
+        case 1:
+            entry = "RECT ";
+            coords = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(x + number(-60, 60)) + ","
+                + std::to_string(y + number(-60, 60));
+            break;
+        case 2:
+            entry = "CIRC ";
+            coords = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(number(0, 45));
+            break;
+        default:
+            entry = "circ not drawn ";
+            coords = std::to_string(x) + "," + std::to_string(y) + ",9";
+            break;
+        }
+        shapes.emplace_back(entry + std::to_string(i), "<area shape=\"poly\" coords=\"" + coords + "\" href=\"\" target=\"\">");
+    }
+    return shapes;
+}
+
+TEST_F(RedrawTest, ThePictureShowsEveryOutlineAsDrawnInListOrderWithThePen)
+{
+    std::mt19937 random(2317);
+    openShapes(randomShapes(random, 30));
+    const auto expectEveryOutlineInOrder = [&](const std::string& where) {
+        Canvas expected;
+        expected.becomeCopyOf(*probe().imageCopy());
+        expected.setPenColour(form->pic->bitmap().penColour());
+        expected.setPenStyle(form->pic->bitmap().penStyle());
+        const std::vector<std::string> entries = probe().entries();
+        const std::vector<std::string> lines = probe().lines();
+        expected.paint([&](QPainter* painter) {
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                paintOutline(*painter, planOutline(kindOf(entries[i]), readCoordinates(lines[i]), 0, 0));
+        });
+        const QImage& shown = form->pic->bitmap().image();
+        ASSERT_EQ(shown.sizeInBytes(), expected.image().sizeInBytes());
+        EXPECT_EQ(std::memcmp(shown.constBits(), expected.image().constBits(), static_cast<std::size_t>(shown.sizeInBytes())), 0)
+            << where;
+    };
+    for (const int lineStyle : {0, 1, 2, 3, 4}) {
+        DrawingOptions options = shownOptions();
+        options.lineStyle = lineStyle;
+        chooseOptions(options);
+        for (const int moved : {0, 17, 29}) {
+            const std::string where = "line style " + std::to_string(lineStyle) + ", shape " + std::to_string(moved) + " moved";
+            startMoving(moved);
+            pressPicture(50, 50);
+            movePicture(50 + moved % 7, 47);
+            releasePicture(50 + moved % 7, 47);
+            clickButton(form->btmove);
+            form->obj->setCurrentRow((moved + 5) % 30);
+            form->RedrawAreas(0, 0);
+            expectEveryOutlineInOrder(where);
+            form->Undo1->trigger();
+            expectEveryOutlineInOrder(where + " and back");
+        }
+        form->obj->setCurrentRow(-1);
+        form->RedrawAreas(0, 0);
+        expectEveryOutlineInOrder("line style " + std::to_string(lineStyle) + ", nothing selected");
+    }
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }
 
 using RedrawWithoutPictureTest = ProgramTest;

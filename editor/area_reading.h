@@ -1,0 +1,26 @@
+#pragma once
+
+#include "editor/outline.h"
+
+#include <string>
+#include <string_view>
+
+// What a redraw reads from a shape drawn where it stands: its outline, or the failure that
+// stops its drawing, and then the failure the rewrite's reading of its items meets, if any.
+// The kind and the line decide all of it, so a line is read once for as long as it stays.
+class AreaReading {
+public:
+    AreaReading(ShapeKind kind, std::string_view line);
+
+    // The outline; fails as its drawing does.
+    const Outline& drawnOutline() const;
+    // Fails as the rewrite's reading of the items does (a circle's never fails).
+    void checkRewrite() const;
+
+private:
+    enum class FailsIn : unsigned char { Nothing, Drawing, Rewrite };
+
+    Outline outline_;
+    FailsIn failsIn_ = FailsIn::Nothing;
+    std::string failure_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <cstdint>
+#include <optional>
+
+// What a layer of outlines depends on.
+struct LayerInputs {
+    qint64 picture = 0;       // the clean picture's cache key
+    std::uint64_t shapes = 0; // the shapes' revision
+    QColor penColour;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    int left = -1; // the shape left out: the selected one, drawn over the layer where it is shown
+
+    bool operator==(const LayerInputs&) const = default;
+};
+
+// The clean picture with every outline but one drawn on it, kept from redraw to redraw.
+// Outlines drawn with one opaque pen set the same pixels in any order, so a redraw can start
+// from the layer and draw only the shape left out, which is the one that moves.
+class OutlineLayer {
+public:
+    // Whether the layer was last made for these inputs; it may then be empty: the shapes did
+    // not all read well, so a redraw must draw them itself to stop where they fail.
+    bool isFor(const LayerInputs& inputs) const { return inputs_ == inputs; }
+    const QImage& image() const { return image_; }
+
+    void hold(const LayerInputs& inputs, QImage image);
+    // Gives up the pixels, to be drawn again in the same memory when nothing else shares it.
+    QImage release();
+
+private:
+    std::optional<LayerInputs> inputs_;
+    QImage image_;
+};
