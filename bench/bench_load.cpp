@@ -136,18 +136,6 @@ BENCHMARK(BM_LoadWebp)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetition
 BENCHMARK(BM_LoadAvif)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LoadSvg)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Resident memory at its highest (VmHWM) and now (VmRSS), in MB, in /proc/self/status.
-double statusMegabytes(const QByteArray& field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ":"))
-            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
-    return 0;
-}
-
 // The program's memory with the JPEG loaded, and loaded again over itself: run it on its own
 // (--benchmark_filter=Memory), since the highest mark counts everything the process did before.
 void BM_MemoryWithJpegLoaded(benchmark::State& state)

@@ -2,10 +2,12 @@
 #include "bench/bench_support.h"
 #include "output/map_check.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -54,6 +56,49 @@ void BM_Redraw100k(benchmark::State& state)
                 50000);
 }
 BENCHMARK(BM_Redraw100k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Open Map of a generated map of that many rectangles over the 4000 x 3000 picture, up to the
+// lists and the picture repainted; the time should grow with the count, no faster.
+void BM_OpenMap(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadBenchPicture(form, benchJpeg(pictureWidth, pictureHeight));
+    const QString map = writeBenchMap(gridRectangleRecords(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        openBenchMapFile(form, map);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (form.obj->count() != state.range(0))
+        state.SkipWithError("the map did not open");
+}
+BENCHMARK(BM_OpenMap)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The memory the program holds at most with the map of 100,000 rectangles open on the
+// 4000 x 3000 picture, beyond the empty window's (in MB), beside the map file's size and the
+// picture's pixels. VmHWM is the process's, so run this benchmark alone:
+//   bench_redraw --benchmark_filter=BM_Memory100k
+void BM_Memory100k(benchmark::State& state)
+{
+    for (auto _ : state) {
+        BenchProgram program;
+        TForm1& form = *program.form;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const double empty = statusMegabytes("VmHWM");
+        const std::string records = gridRectangleRecords(100000);
+        const QString map = writeBenchMap(records);
+        const double fileMB = static_cast<double>(records.size()) / (1 << 20);
+        const double before = statusMegabytes("VmHWM");
+        loadBenchPicture(form, benchJpeg(pictureWidth, pictureHeight));
+        openBenchMapFile(form, map);
+        form.obj->setCurrentRow(50000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        state.counters["held_MB"] = statusMegabytes("VmHWM") - std::max(empty, before);
+        state.counters["file_MB"] = fileMB;
+        state.counters["pixels_MB"] = pictureWidth * pictureHeight * 4.0 / (1 << 20);
+    }
+}
+BENCHMARK(BM_Memory100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The map check over the same areas, which overlap and cover one another now and then.
 void BM_CheckMap(benchmark::State& state)

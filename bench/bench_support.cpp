@@ -120,13 +120,23 @@ std::string benchRecord(const char* entry, int i, const char* shape, const std::
         + buildAreaLine(shape, coords, "http://example.test/" + intToStr(i), "_SELF") + "\r\n";
 }
 
-void openBenchMap(TForm1& form, const std::string& records)
+QString writeBenchMap(const std::string& records)
 {
     static QTemporaryDir folder;
     const QString path = folder.filePath("shapes.map");
     replaceFile(bytePathOf(path), records);
+    return path;
+}
+
+void openBenchMapFile(TForm1& form, const QString& path)
+{
     chooseInNextFileDialog(path);
     form.OpenMap1Click();
+}
+
+void openBenchMap(TForm1& form, const std::string& records)
+{
+    openBenchMapFile(form, writeBenchMap(records));
 }
 
 void addWorldShapes(TForm1& form)
@@ -150,7 +160,7 @@ void addWorldShapes(TForm1& form)
     openBenchMap(form, records);
 }
 
-void addGridRectangles(TForm1& form, int count)
+std::string gridRectangleRecords(int count)
 {
     std::string records;
     for (int i = 0; i < count; ++i) {
@@ -158,7 +168,23 @@ void addGridRectangles(TForm1& form, int count)
         const int y = 12 * (i / 400);
         records += benchRecord("RECT ", i, "rect", intToStr(x) + "," + intToStr(y) + "," + intToStr(x + 8) + "," + intToStr(y + 10));
     }
-    openBenchMap(form, records);
+    return records;
+}
+
+void addGridRectangles(TForm1& form, int count)
+{
+    openBenchMap(form, gridRectangleRecords(count));
+}
+
+double statusMegabytes(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ":"))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
 }
 
 namespace {

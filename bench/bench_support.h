@@ -2,6 +2,7 @@
 
 #include "app/program_windows.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -41,8 +42,11 @@ void addBenchShapes(TForm1& form, int count, int width, int height, double scale
 // One record of an area map file: the entry's kind word, "area" and the number, the area line.
 std::string benchRecord(const char* entry, int i, const char* shape, const std::string& coords);
 
-// Opens the records as the area map, through Open Map.
+// Opens the records as the area map, through Open Map; or writes them to a map file first,
+// to open it later.
 void openBenchMap(TForm1& form, const std::string& records);
+QString writeBenchMap(const std::string& records);
+void openBenchMapFile(TForm1& form, const QString& path);
 
 // A world map traced from geographic data: polygons of many points each, side by side.
 constexpr int worldWidth = 4000;
@@ -52,7 +56,11 @@ constexpr int worldPolygonPoints = 2000;
 void addWorldShapes(TForm1& form);
 
 // A generated map: rectangles of 8 x 10 in rows of 400 over the 4000 x 3000 picture.
+std::string gridRectangleRecords(int count);
 void addGridRectangles(TForm1& form, int count);
+
+// Resident memory at its highest (VmHWM) or now (VmRSS), in MB, from /proc/self/status.
+double statusMegabytes(const QByteArray& field);
 
 // The yardsticks: one copy of the 4000 x 3000 picture's pixels, or of the world map picture's,
 // into memory already in use.
