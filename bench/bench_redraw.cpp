@@ -17,8 +17,8 @@ constexpr int pictureWidth = 4000;
 constexpr int pictureHeight = 3000;
 
 // Whole redraws of the picture with the shapes, one of them selected, as a zoom or a resize
-// makes them. The counter select_ms is the selection of another shape, whose redraw draws
-// every outline anew.
+// makes them. The counter select_ms is the selection of another shape and the redraw after
+// it, which draws every outline anew.
 void timeRedraws(benchmark::State& state, const QString& picture, const std::function<void(TForm1&)>& addShapes,
                  int selected)
 {
@@ -32,6 +32,7 @@ void timeRedraws(benchmark::State& state, const QString& picture, const std::fun
         form.RedrawAreas(0, 0);
     const auto start = std::chrono::steady_clock::now();
     form.obj->setCurrentRow(selected + 1);
+    form.RedrawAreas(0, 0);
     state.counters["select_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

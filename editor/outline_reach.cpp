@@ -9,6 +9,9 @@ namespace {
 // Wide enough for the pen, its square caps and the rounding of an ellipse's edge.
 constexpr std::int64_t margin = 2;
 
+// The most pixels a box shared by edges in a row may cover.
+constexpr std::int64_t sharedBoxArea = 64 * 64;
+
 // Circles at least this wide are covered band by band, along their ring.
 constexpr double smallestBanded = 32;
 constexpr int bandCount = 32;
@@ -83,10 +86,23 @@ QRegion outlineReach(const Outline& outline, const QRect& picture)
 {
     if (outline.kind == ShapeKind::Circ)
         return ellipseReach(outline.ellipseTopLeft, outline.ellipseBottomRight, picture);
+    // Short edges in a row share one box while it stays small: a traced outline of thousands
+    // of points then makes a region of dozens of boxes, not thousands.
     QRegion reach;
-    for (std::size_t k = 1; k < outline.path.size(); ++k)
-        reach += grownBox(outline.path[k - 1], outline.path[k], picture);
-    return reach;
+    QRect run;
+    for (std::size_t k = 1; k < outline.path.size(); ++k) {
+        const QRect box = grownBox(outline.path[k - 1], outline.path[k], picture);
+        if (box.isEmpty())
+            continue;
+        const QRect joined = run.united(box);
+        if (std::int64_t(joined.width()) * joined.height() <= sharedBoxArea) {
+            run = joined;
+        } else {
+            reach += run;
+            run = box;
+        }
+    }
+    return reach + run;
 }
 
 QRect outlineBounds(const Outline& outline, const QRect& picture)

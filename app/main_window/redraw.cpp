@@ -110,20 +110,27 @@ bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
     const QImage* layer = outlineLayer();
     canvas.restoreFrom(layer ? *layer : *d->imageCopy, *damage);
     const ShowPartWhenDone show{pic, *damage};
-    canvas.paint(*damage, [&](QPainter* painter) {
-        if (layer) {
+    const auto drawBand = [&](QPainter* painter) {
+        if (d->circleDragging)
+            paintOutline(*painter, rubberBand(d->circleX, d->circleY, d->dragX, d->dragY));
+    };
+    if (layer) {
+        // The moving outlines draw within their reach, inside the damage: no clip is needed.
+        canvas.paint([&](QPainter* painter) {
             paintOutline(*painter, *selectedOutline);
-            if (selected >= 0)
-                d->shownMove = offset;
-        } else {
+            drawBand(painter);
+        });
+        if (selected >= 0)
+            d->shownMove = offset;
+    } else {
+        canvas.paint(*damage, [&](QPainter* painter) {
             drawOutlines(offset, [&](int, const Outline& outline) {
                 if (damage->intersects(outlineBounds(outline, picture)))
                     paintOutline(*painter, outline);
             });
-        }
-        if (d->circleDragging)
-            paintOutline(*painter, rubberBand(d->circleX, d->circleY, d->dragX, d->dragY));
-    });
+            drawBand(painter);
+        });
+    }
     d->drawnScene.remember(sceneInputs(), moving);
     return true;
 }
