@@ -2,20 +2,26 @@
 
 #include "app/main_window/editor_state.h"
 #include "editor/area_line.h"
+#include "editor/pictures/isolated_decode.h"
 #include "editor/picture_loader.h"
 #include "output/map_import.h"
+#include "output/map_import_bytes.h"
 #include "output/page_picture.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
 #include "toolkit/display_text.h"
 #include "toolkit/file_io.h"
 #include "toolkit/message_box.h"
+#include "toolkit/progress_wait.h"
 
 #include <QFileDialog>
 
 #include <sys/stat.h>
 
 namespace {
+
+// Far beyond what any real page needs: a 50 MB page reads in seconds within a gigabyte.
+const IsolationLimits pageReadingLimits{std::chrono::minutes(2), std::size_t{4} << 30};
 
 bool isFile(const std::string& path)
 {
@@ -46,7 +52,21 @@ void TForm1::ImportHtmlMap1Click()
 
 void TForm1::importHtmlMapFile(const std::string& path)
 {
-    const std::optional<MapImport> imported = importPageMap(readWholeFile(path));
+    // The page is read in a child process: a page that takes long can be cancelled, with
+    // nothing changed, while the window keeps painting; one that would take forever or all
+    // memory is stopped at the limits.
+    std::optional<MapImport> imported;
+    {
+        ProgressWait wait(this, "Importing the map...");
+        const DecodeWaiting waiting([&wait] { return wait.keepWaiting(); });
+        try {
+            imported = mapImportFromBytes(decodeIsolated(
+                [&path] { return mapImportBytes(importPageMap(readWholeFile(path))); }, pageReadingLimits,
+                "\"" + fileNameOf(path) + "\" is too large or too complex to import."));
+        } catch (const DecodeCancelled&) {
+            return;
+        }
+    }
     if (!imported) {
         showMessage(this, "\"" + displayText(fileNameOf(path)) + "\" holds no image map with areas.");
         return;

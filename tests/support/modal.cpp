@@ -63,6 +63,16 @@ void answerNextModal(std::function<void(QWidget*)> answer, std::function<bool(QW
     pollLater(std::move(answer), std::move(wanted));
 }
 
+void cancelProgress(QString* text)
+{
+    answerNextModal(
+        [text](QWidget* box) {
+            *text = box->findChild<QLabel*>()->text();
+            box->findChild<QAbstractButton*>()->click();
+        },
+        [](QWidget* modal) { return modal->objectName() == "progressBox"; });
+}
+
 void answerNextFileDialog(std::function<void(QFileDialog*)> answer)
 {
     pollLater([answer = std::move(answer)](QWidget* modal) { answer(qobject_cast<QFileDialog*>(modal)); },

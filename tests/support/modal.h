@@ -25,6 +25,9 @@ int forgetWaitingAnswers();
 // Types the path into the file dialog's name box and presses its accept button.
 void chooseFile(QFileDialog* dialog, const QString& path);
 
+// Presses Cancel in the progress box of a long step once it shows, and records its text.
+void cancelProgress(QString* text);
+
 // Answers a confirmation box by the given button's object name ("yes" or "no"), and records
 // the question it asked.
 void answerConfirm(const char* button, QString* question = nullptr);

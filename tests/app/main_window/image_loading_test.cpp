@@ -107,12 +107,7 @@ TEST_F(ImageLoadingTest, CancelWhileASlowPictureIsReadChangesNothing)
     clickButton(form->btzoom);
     const QString slow = writeBytes("slow.wmf", QByteArray::fromStdString(makeSlowWmf(64000)));
     QString told;
-    answerNextModal(
-        [&told](QWidget* box) {
-            told = box->findChild<QLabel*>()->text();
-            box->findChild<QPushButton*>()->click();
-        },
-        [](QWidget* modal) { return modal->objectName() == "progressBox"; });
+    cancelProgress(&told);
     const auto start = std::chrono::steady_clock::now();
     loadImage(slow);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500) * sanitizerSlowdown);

@@ -1,12 +1,14 @@
 #include "app/options_dialog.h"
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
+#include "editor/pictures/isolated_decode.h"
 #include "output/html_code_dialog.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/file_io.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -254,6 +257,32 @@ TEST_F(MapImportTest, NamesThatAreNoUtf8AreFollowedByTheirBytes)
     EXPECT_EQ(probe().lines(),
               Texts{"<area shape=\"rect\" coords=\"1,1,5,5\" href=\"men\xFC.html\" target=\"\">"});
     EXPECT_EQ(told.message, "1 area imported from map \"m\"");
+}
+
+// A page whose reading takes long: nested divisions, each of which makes the parser look
+// through all that are open.
+QByteArray slowPage()
+{
+    return QByteArray("<div>").repeated(30000)
+        + "<map name=\"m\"><area shape=\"rect\" coords=\"1,1,5,5\" href=\"a.html\"></map>";
+}
+
+TEST_F(MapImportTest, ALongReadingOffersCancelWhichChangesNothing)
+{
+    openShapes({{"RECT kept", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">"}});
+    const QString undo = form->Undo1->text();
+    const QString page = writeBytes("slow.html", slowPage());
+    QString told;
+    answerNextFileDialog([page](QFileDialog* dialog) { chooseFile(dialog, page); });
+    cancelProgress(&told);
+    const auto start = std::chrono::steady_clock::now();
+    form->ImportHtmlMap1->trigger();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500) * sanitizerSlowdown);
+    EXPECT_EQ(told, "Importing the map...");
+    EXPECT_EQ(probe().entries(), Texts{"RECT kept"});
+    EXPECT_EQ(form->Undo1->text(), undo);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }
 
 } // namespace
