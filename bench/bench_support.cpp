@@ -7,7 +7,9 @@
 #include "toolkit/text_rules.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +71,21 @@ void loadBenchPicture(TForm1& form, const QString& path)
 {
     chooseInNextFileDialog(path);
     form.btloadClick();
+}
+
+void importBenchPage(TForm1& form, const QString& path)
+{
+    chooseInNextFileDialog(path);
+    // The summary box comes at the end, after the file dialog: looked for until it shows.
+    auto* poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->accept();
+            poll->deleteLater();
+        }
+    });
+    poll->start(20);
+    form.ImportHtmlMap1->trigger();
 }
 
 void cancelNextDialog()

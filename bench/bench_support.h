@@ -31,6 +31,9 @@ QString benchJpeg(int width, int height);
 // Load Image with the file dialog answered with the path.
 void loadBenchPicture(TForm1& form, const QString& path);
 
+// Import HTML Map of the page, its message box closed once it shows.
+void importBenchPage(TForm1& form, const QString& path);
+
 // Cancels the dialog that the next step opens.
 void cancelNextDialog();
 
