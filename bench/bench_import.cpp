@@ -3,13 +3,17 @@
 #include "toolkit/text_rules.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <gumbo.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -66,18 +70,34 @@ QString writePage(const char* name, const std::string& page)
 }
 
 // Import HTML Map of the page into an empty map, up to the areas listed and the summary shown.
+// The counter longest_gap_ms is the longest time the window's thread did not answer meanwhile:
+// the longest gap between the ticks of a timer that asks to run every 5 ms.
 void timeImport(benchmark::State& state, const QString& path, int areas)
 {
+    double longestGap = 0;
+    int imported = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BenchProgram program;
+        auto program = std::make_unique<BenchProgram>();
+        QElapsedTimer sinceTick;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e6);
+            sinceTick.restart();
+        });
         state.ResumeTiming();
-        importBenchPage(*program.form, path);
+        sinceTick.start();
+        ticks.start(5);
+        importBenchPage(*program->form, path);
+        ticks.stop();
+        imported = program->form->obj->count();
         state.PauseTiming();
-        if (program.form->obj->count() != areas)
-            state.SkipWithError("the page's areas were not imported");
+        program.reset();
         state.ResumeTiming();
     }
+    state.counters["longest_gap_ms"] = longestGap;
+    if (imported != areas)
+        state.SkipWithError("the page's areas were not imported");
 }
 
 void BM_ImportPage50MB(benchmark::State& state)

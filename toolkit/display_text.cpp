@@ -1,5 +1,6 @@
 #include "toolkit/display_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -54,13 +55,10 @@ std::size_t utf8Sequence(std::string_view bytes, char32_t& code)
     return length;
 }
 
-} // namespace
-
-ShownText showText(std::string_view bytes)
+// Calls shown(unit, at) for each UTF-16 unit the bytes show as, with where its bytes start.
+template <typename Shown>
+void forEachShownUnit(std::string_view bytes, Shown shown)
 {
-    ShownText shown;
-    shown.text.reserve(static_cast<qsizetype>(bytes.size()));
-    shown.byteStarts.reserve(bytes.size() + 1);
     for (std::size_t at = 0; at < bytes.size();) {
         char32_t code = 0;
         std::size_t length = utf8Sequence(bytes.substr(at), code);
@@ -70,13 +68,41 @@ ShownText showText(std::string_view bytes)
         } else if (code == 0) {
             code = 0xFFFD;
         }
-        const QString character = QString::fromUcs4(&code, 1);
-        shown.text += character;
-        shown.byteStarts.insert(shown.byteStarts.end(), static_cast<std::size_t>(character.size()), at);
+        if (QChar::requiresSurrogates(code)) {
+            shown(QChar::highSurrogate(code), at);
+            shown(QChar::lowSurrogate(code), at);
+        } else {
+            shown(static_cast<char16_t>(code), at);
+        }
         at += length;
     }
+}
+
+} // namespace
+
+ShownText showText(std::string_view bytes)
+{
+    ShownText shown;
+    shown.text.reserve(static_cast<qsizetype>(bytes.size()));
+    shown.byteStarts.reserve(bytes.size() + 1);
+    forEachShownUnit(bytes, [&](char16_t unit, std::size_t at) {
+        shown.text += QChar(unit);
+        shown.byteStarts.push_back(at);
+    });
     shown.byteStarts.push_back(bytes.size());
     return shown;
+}
+
+QString displayText(std::string_view bytes)
+{
+    // Most texts are plain ASCII, which shows as itself: the lists show them by the thousand.
+    const bool plain = std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0 && static_cast<unsigned char>(c) < 0x80; });
+    if (plain)
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    forEachShownUnit(bytes, [&](char16_t unit, std::size_t) { text += QChar(unit); });
+    return text;
 }
 
 std::string editedBytes(std::string_view bytes, const ShownText& shown, const QString& edited)

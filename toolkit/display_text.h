@@ -18,10 +18,8 @@ struct ShownText {
 
 ShownText showText(std::string_view bytes);
 
-inline QString displayText(std::string_view bytes)
-{
-    return showText(bytes).text;
-}
+// The same text alone.
+QString displayText(std::string_view bytes);
 
 // The bytes of a text the user edited from the text shown for the bytes: what the user left
 // alone at its start and its end keeps the bytes it came from; what lies between, typed by the

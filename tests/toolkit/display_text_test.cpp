@@ -20,6 +20,7 @@ TEST_P(ShownBytesText, IsUtf8WhereValidAndWindows1252ElseByteForByte)
     const ShowCase& c = GetParam();
     const ShownText shown = showText(c.bytes);
     EXPECT_EQ(shown.text, QString::fromUtf16(c.shown));
+    EXPECT_EQ(displayText(c.bytes), shown.text);
     ASSERT_EQ(shown.byteStarts.size(), static_cast<std::size_t>(shown.text.size()) + 1);
     EXPECT_EQ(shown.byteStarts.back(), c.bytes.size());
     EXPECT_EQ(editedBytes(c.bytes, shown, shown.text), c.bytes);
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // An overlong form, a cut sequence and an encoded surrogate are no UTF-8.
                     ShowCase{"\xC0\xAF", u"\u00C0\u00AF"}, ShowCase{"\xE2\x82", u"\u00E2\u201A"},
                     ShowCase{"\xED\xA0\x80", u"\u00ED\u00A0\u20AC"},
-                    ShowCase{"\xF0\x9F\x98\x80!", u"\U0001F600!"}, ShowCase{"", u""}));
+                    ShowCase{"\xF0\x9F\x98\x80!", u"\U0001F600!"}, ShowCase{"", u""},
+                    ShowCase{"plain <area> text", u"plain <area> text"}, ShowCase{"\x7F\x01", u"\u007F\u0001"}));
 
 struct EditCase {
     const char* name;
