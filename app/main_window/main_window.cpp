@@ -190,11 +190,16 @@ void TForm1::showShapeChange(ShapePair::Change change, int index)
     case ShapePair::Change::Removed:
         delete obj->takeItem(index);
         break;
-    case ShapePair::Change::Reset:
-        obj->clear();
+    case ShapePair::Change::Reset: {
+        // In one insertion: the list then lays itself out once, not once per entry.
+        QStringList entries;
+        entries.reserve(shapes.count());
         for (const std::string& entry : shapes.entries())
-            obj->addItem(displayText(entry));
+            entries.append(displayText(entry));
+        obj->clear();
+        obj->addItems(entries);
         break;
+    }
     }
     // One memo line per area line, empty ones too.
     QStringList code;
