@@ -187,9 +187,24 @@ void TForm1::showShapeChange(ShapePair::Change change, int index)
         line.insertText(displayText(shapes.line(index)));
         return;
     }
-    case ShapePair::Change::Removed:
+    case ShapePair::Change::Removed: {
         delete obj->takeItem(index);
-        break;
+        // The line goes with the break after it, or before it when it is the last one; the
+        // only line leaves the view empty below.
+        QTextDocument* code = cod->document();
+        if (code->blockCount() < 2)
+            break;
+        QTextCursor line(code->findBlockByNumber(index));
+        if (index + 1 < code->blockCount()) {
+            line.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        } else {
+            line.movePosition(QTextCursor::PreviousBlock);
+            line.movePosition(QTextCursor::EndOfBlock);
+            line.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        }
+        line.removeSelectedText();
+        return;
+    }
     case ShapePair::Change::Reset: {
         // In one insertion: the list then lays itself out once, not once per entry.
         QStringList entries;

@@ -3,6 +3,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,6 +120,31 @@ TEST_F(ShapeCommandsTest, DeleteAsksAndOnYesRemovesTheSelectedPair)
     EXPECT_EQ(form->cod->toPlainText(), "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
     EXPECT_EQ(probe().selectedShape(), -1);
     EXPECT_TRUE(probe().unsavedChanges());
+}
+
+// The code view shows one line per shape whichever shape goes, and again after Undo.
+TEST_F(ShapeCommandsTest, TheCodeViewKeepsALinePerShapeThroughDeletesAndUndo)
+{
+    openShapes({{"RECT a", "line a"}, {"RECT b", "line b"}, {"RECT c", ""}, {"RECT d", "line d"}});
+    const auto codeShown = [&] {
+        QStringList lines;
+        for (const std::string& line : probe().lines())
+            lines << QString::fromStdString(line);
+        return form->cod->toPlainText() == lines.join('\n');
+    };
+    for (const int row : {3, 1, 0, 0}) {
+        form->obj->setCurrentRow(row);
+        answerConfirm("yes");
+        clickButton(form->SpeedButton5);
+        EXPECT_TRUE(codeShown()) << "after deleting row " << row << ": " << form->cod->toPlainText().toStdString();
+    }
+    EXPECT_EQ(shapeCount(), 0);
+    EXPECT_EQ(form->cod->toPlainText(), "");
+    for (int step = 0; step < 4; ++step) {
+        form->Undo1->trigger();
+        EXPECT_TRUE(codeShown()) << "after undo " << step << ": " << form->cod->toPlainText().toStdString();
+    }
+    EXPECT_EQ(probe().lines(), (std::vector<std::string>{"line a", "line b", "", "line d"}));
 }
 
 TEST_F(ShapeCommandsTest, DeleteEndsMoveModeButClearLeavesIt)
