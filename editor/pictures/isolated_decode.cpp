@@ -20,8 +20,9 @@ using Clock = std::chrono::steady_clock;
 
 thread_local const DecodeWaiting* currentWaiting = nullptr;
 
-// How long the editor waits at a time before it asks whether to go on.
-constexpr std::chrono::milliseconds waitingSlice{40};
+// How long the editor waits at a time before it asks whether to go on: short, so that its
+// window answers about as fast as a screen is drawn.
+constexpr std::chrono::milliseconds waitingSlice{10};
 
 // The first byte the child writes tells how the decode ended.
 constexpr char succeeded = '+';
