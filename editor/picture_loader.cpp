@@ -6,10 +6,8 @@ PictureLoader::PictureLoader(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-std::unique_ptr<Picture> PictureLoader::load(const std::string& path)
+void PictureLoader::took(const Picture& picture)
 {
-    std::unique_ptr<Picture> picture = loadPicture(path);
-    resize(picture->size());
+    resize(picture.size());
     hasPicture_ = true;
-    return picture;
 }

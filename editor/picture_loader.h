@@ -7,8 +7,8 @@
 #include <memory>
 
 // The hidden loader image: it takes the size of the last picture that loaded and keeps its
-// first size until one has. It hands the picture on rather than keeping it, so that a
-// decoded picture's pixels are held once, by the bitmap that shares or is drawn from them
+// first size until one has. It keeps no picture, so that a decoded picture's pixels are held
+// once, by the bitmap that shares or is drawn from them
 // (the main window keeps a picture that lets the background through beside it, to draw it
 // again on another background colour).
 class PictureLoader : public QWidget {
@@ -16,8 +16,8 @@ class PictureLoader : public QWidget {
 public:
     explicit PictureLoader(QWidget* parent);
 
-    // Takes the new picture's size only when it has been read.
-    std::unique_ptr<Picture> load(const std::string& path);
+    // Takes the size of a picture that has been read.
+    void took(const Picture& picture);
     // Whether a picture has loaded since the program started.
     bool hasPicture() const { return hasPicture_; }
 

@@ -70,7 +70,7 @@ struct EditorState {
     std::optional<QImage> imageCopy;
     // A picture that lets the background through is kept, to lay it again on another background
     // colour; imageCopy shows it on this one.
-    std::unique_ptr<Picture> seeThroughPicture;
+    std::shared_ptr<const Picture> seeThroughPicture;
     QColor imageCopyBackground;
     std::string imageFileName;
     std::string imageName;

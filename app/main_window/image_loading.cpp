@@ -3,7 +3,7 @@
 #include "app/main_window/editor_state.h"
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
-#include "editor/pictures/isolated_decode.h"
+#include "editor/pictures/aside_work.h"
 #include "editor/pictures/picture_bitmap.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
@@ -14,6 +14,31 @@
 #include <QToolButton>
 
 #include <exception>
+
+namespace {
+
+// A picture laid on a bitmap of its own size; the failure of its decoder comes back beside
+// the bitmap it left white.
+struct DrawnPicture {
+    QImage bitmap;
+    std::exception_ptr failure;
+};
+
+// Drawn aside: a large JPEG decodes only here.
+DrawnPicture drawnAside(std::shared_ptr<const Picture> picture, QColor background)
+{
+    return workAside<DrawnPicture>([picture, background] {
+        DrawnPicture drawn{newPictureBitmap(picture->size(), QImage::Format_RGB32), {}};
+        try {
+            picture->drawInto(drawn.bitmap, background);
+        } catch (...) {
+            drawn.failure = std::current_exception();
+        }
+        return drawn;
+    });
+}
+
+} // namespace
 
 void TForm1::btloadClick()
 {
@@ -35,14 +60,19 @@ void TForm1::loadImageFile(const std::string& path)
     // Only the reading is guarded: a file that cannot be read leaves the previous picture,
     // and imageCopy already holds it as a redraw of it would. A picture there is no memory
     // for is said, so that the user knows why nothing changed. A reading that takes long can
-    // be cancelled, and then nothing changes at all; so it comes first.
-    std::unique_ptr<Picture> picture;
+    // be cancelled, and then nothing changes at all; so it comes first, drawing included.
+    std::shared_ptr<const Picture> picture;
+    std::optional<QImage> decoded;
+    DrawnPicture drawn;
     std::exception_ptr noMemory;
     {
         ProgressWait wait(this, "Loading the picture...");
         const DecodeWaiting waiting([&wait] { return wait.keepWaiting(); });
         try {
-            picture = pix->load(path);
+            picture = loadPicture(path);
+            decoded = picture->decodedPixels();
+            if (!decoded)
+                drawn = drawnAside(picture, d->options.background);
         } catch (const DecodeCancelled&) {
             return;
         } catch (const PictureMemoryError&) {
@@ -51,8 +81,10 @@ void TForm1::loadImageFile(const std::string& path)
         }
     }
 
-    if (picture)
+    if (picture) {
+        pix->took(*picture);
         rememberOpened(path);
+    }
     d->imageFileName = fileNameOf(path);
     d->imageName = withoutExtension(d->imageFileName);
 
@@ -65,24 +97,22 @@ void TForm1::loadImageFile(const std::string& path)
     if (noMemory)
         std::rethrow_exception(noMemory);
 
-    // A decoded picture's pixels are shared, not copied. Otherwise the picture sets every pixel
-    // it covers, so its bitmap needs no white fill first.
-    const std::optional<QImage> decoded = picture ? picture->decodedPixels() : std::nullopt;
+    // A decoded picture's pixels are shared, not copied. Otherwise the picture has set every
+    // pixel of its bitmap, or left it all white when its decoder failed, which is then said.
     if (decoded) {
         d->imageCopy = *decoded;
         d->seeThroughPicture.reset();
-    } else if (picture || !d->imageCopy) {
-        QImage bitmap = newPictureBitmap(pix->size(), QImage::Format_RGB32);
-        d->imageCopy = std::move(bitmap);
+    } else if (picture) {
+        d->imageCopy = std::move(drawn.bitmap);
         d->seeThroughPicture.reset();
-        if (picture) {
-            picture->drawInto(*d->imageCopy, d->options.background);
-            d->imageCopyBackground = d->options.background;
-            if (picture->letsBackgroundThrough())
-                d->seeThroughPicture = std::move(picture);
-        } else {
-            d->imageCopy->fill(Qt::white);
-        }
+        if (drawn.failure)
+            std::rethrow_exception(drawn.failure);
+        d->imageCopyBackground = d->options.background;
+        if (picture->letsBackgroundThrough())
+            d->seeThroughPicture = picture;
+    } else if (!d->imageCopy) {
+        d->imageCopy = newPictureBitmap(pix->size(), QImage::Format_RGB32);
+        d->imageCopy->fill(Qt::white);
     }
 
     pic->showCopyOf(*d->imageCopy);

@@ -1,11 +1,13 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
+#include "editor/pictures/aside_work.h"
 #include "output/map_file.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/file_io.h"
+#include "toolkit/progress_wait.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -57,7 +59,17 @@ void TForm1::OpenMap1Click()
 
 void TForm1::openMapFile(const std::string& path)
 {
-    MapRecords records = decodeMapFile(readWholeFile(path));
+    // A large file is read aside while the window keeps painting; Cancel changes nothing.
+    MapRecords records;
+    {
+        ProgressWait wait(this, "Opening the map...");
+        const DecodeWaiting waiting([&wait] { return wait.keepWaiting(); });
+        try {
+            records = workAside<MapRecords>([path] { return decodeMapFile(readWholeFile(path)); });
+        } catch (const DecodeCancelled&) {
+            return;
+        }
+    }
     d->map.open(std::move(records.entries), std::move(records.lines));
     d->mapFile = path;
     rememberOpened(path);

@@ -20,10 +20,6 @@ using Clock = std::chrono::steady_clock;
 
 thread_local const DecodeWaiting* currentWaiting = nullptr;
 
-// How long the editor waits at a time before it asks whether to go on: short, so that its
-// window answers about as fast as a screen is drawn.
-constexpr std::chrono::milliseconds waitingSlice{10};
-
 // The first byte the child writes tells how the decode ended.
 constexpr char succeeded = '+';
 constexpr char refused = '-';
@@ -114,16 +110,19 @@ int waitForExit(pid_t child)
 std::string decodeIsolated(const std::function<std::string()>& decode, const IsolationLimits& limits,
                            const std::string& failure)
 {
+    // Qt's image routines (Qt 6.4's, through the global thread pool) share large pictures out
+    // among the pool's threads. A child has none of them, yet would hand them work and wait for
+    // it forever: the pool's idle threads end first, and the child starts threads of its own.
+    // The test of this fails should a later Qt use a pool of its own.
+    // Work left running aside by a cancelled wait ends first too, with the window answering.
+    while (!QThreadPool::globalInstance()->waitForDone(static_cast<int>(waitingSlice.count())))
+        if (const DecodeWaiting* waiting = DecodeWaiting::current(); waiting && !waiting->keepWaiting())
+            throw DecodeCancelled();
     const Clock::time_point deadline = Clock::now() + limits.time * sanitizerSlowdown;
     const rlim_t memoryLimit = addressSpaceInUse() + limits.memoryBytes;
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0)
         throw AppError(failure);
-    // Qt's image routines (Qt 6.4's, through the global thread pool) share large pictures out
-    // among the pool's threads. A child has none of them, yet would hand them work and wait for
-    // it forever: the pool's idle threads end first, and the child starts threads of its own.
-    // The test of this fails should a later Qt use a pool of its own.
-    QThreadPool::globalInstance()->waitForDone();
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);

@@ -45,6 +45,10 @@ struct IsolationLimits {
 std::string decodeIsolated(const std::function<std::string()>& decode, const IsolationLimits& limits,
                            const std::string& failure);
 
+// How long the editor waits at a time before it asks whether to go on: short, so that its
+// window answers about as fast as a screen is drawn.
+inline constexpr std::chrono::milliseconds waitingSlice{10};
+
 // The user gave up waiting for a decode: nothing was read.
 class DecodeCancelled : public std::runtime_error {
 public:

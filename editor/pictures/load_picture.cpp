@@ -1,5 +1,6 @@
 #include "editor/pictures/picture.h"
 
+#include "editor/pictures/aside_work.h"
 #include "editor/pictures/image_picture.h"
 #include "editor/pictures/picture_bitmap.h"
 #include "editor/pictures/readers.h"
@@ -28,6 +29,8 @@ struct Reader {
     std::unique_ptr<Picture> (*read)(std::string bytes) = nullptr;
     const char* qtFormat = nullptr;
     Backdrop qtBackdrop = Backdrop::White;
+    // Decodes in a child process, which it waits for itself.
+    bool inChild = false;
 };
 
 constexpr Reader readers[] = {
@@ -36,14 +39,18 @@ constexpr Reader readers[] = {
     {"jpeg", openJpeg},
     {"bmp", nullptr, "bmp"},
     {"ico", nullptr, "ico"},
-    {"wmf", [](std::string bytes) { return decoded(readWmf(bytes)); }},
-    {"emf", [](std::string bytes) { return decoded(readEmf(bytes)); }},
+    {.extension = "wmf", .read = [](std::string bytes) { return decoded(readWmf(bytes)); }, .inChild = true},
+    {.extension = "emf", .read = [](std::string bytes) { return decoded(readEmf(bytes)); }, .inChild = true},
     {"png", nullptr, "png", Backdrop::Background},
     {"webp", nullptr, "webp", Backdrop::Background},
     {"tif", nullptr, "tiff", Backdrop::Background},
     {"tiff", nullptr, "tiff", Backdrop::Background},
-    {"svg", [](std::string bytes) { return decoded(readSvg(bytes), Backdrop::Background); }},
-    {"svgz", [](std::string bytes) { return decoded(readSvg(bytes), Backdrop::Background); }},
+    {.extension = "svg",
+     .read = [](std::string bytes) { return decoded(readSvg(bytes), Backdrop::Background); },
+     .inChild = true},
+    {.extension = "svgz",
+     .read = [](std::string bytes) { return decoded(readSvg(bytes), Backdrop::Background); },
+     .inChild = true},
     {"avif", [](std::string bytes) { return decoded(readAvif(bytes), Backdrop::Background); }},
 };
 
@@ -61,6 +68,13 @@ const Reader* readerFor(std::string_view extension)
 {
     const auto reader = std::ranges::find(readers, extension, &Reader::extension);
     return reader == std::end(readers) ? nullptr : reader;
+}
+
+std::unique_ptr<Picture> readFile(const std::string& path, const Reader& reader)
+{
+    if (reader.qtFormat)
+        return decoded(readFileWithQt(path, reader.qtFormat), reader.qtBackdrop);
+    return reader.read(readWholeFile(path));
 }
 
 } // namespace
@@ -85,9 +99,9 @@ std::unique_ptr<Picture> loadPicture(const std::string& path)
     if (!reader)
         throw AppError("No picture reader for the file " + path);
     try {
-        if (reader->qtFormat)
-            return decoded(readFileWithQt(path, reader->qtFormat), reader->qtBackdrop);
-        return reader->read(readWholeFile(path));
+        if (reader->inChild)
+            return readFile(path, *reader);
+        return workAside<std::unique_ptr<Picture>>([path, reader] { return readFile(path, *reader); });
     } catch (const std::bad_alloc&) {
         throw PictureMemoryError("Not enough memory for the picture " + path);
     }
