@@ -1,10 +1,10 @@
 #include "bench/bench_support.h"
 #include "toolkit/file_io.h"
+#include "toolkit/row_list.h"
 #include "toolkit/text_rules.h"
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 

@@ -2,10 +2,10 @@
 #include "bench/bench_support.h"
 #include "editor/picture_control.h"
 #include "editor/shape_geometry.h"
+#include "toolkit/row_list.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 

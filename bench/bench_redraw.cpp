@@ -1,9 +1,9 @@
 #include "app/main_window/main_window_probe.h"
 #include "bench/bench_support.h"
 #include "output/map_check.h"
+#include "toolkit/row_list.h"
 
 #include <QCoreApplication>
-#include <QListWidget>
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMimeData>
 
 namespace {

@@ -5,10 +5,12 @@
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
 #include "toolkit/copy_keys.h"
+#include "toolkit/display_text.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/icons.h"
 #include "toolkit/page_scroller.h"
 #include "toolkit/pane_splitter.h"
+#include "toolkit/row_list.h"
 #include "toolkit/speed_button.h"
 #include "toolkit/widget_helpers.h"
 
@@ -18,7 +20,6 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -238,10 +239,9 @@ void TForm1::buildLowerPane()
     Panel8 = panel(Panel5, "Panel8");
     Panel8->setFixedWidth(133);
     Label1 = createBoldLabel(Panel8, "Label1", "Current Area Shapes:");
-    obj = new QListWidget(Panel8);
+    obj = new RowList(Panel8, [this](int row) { return displayText(d->map.shapes().entry(row)); });
     obj->setObjectName("obj");
     obj->setSelectionMode(QAbstractItemView::SingleSelection);
-    obj->setUniformItemSizes(true);
     obj->setMinimumHeight(1);
     // The list's own menu: the area's place in the list, which decides where areas overlap.
     obj->setContextMenuPolicy(Qt::ActionsContextMenu);

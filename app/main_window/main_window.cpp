@@ -8,12 +8,12 @@
 #include "toolkit/display_text.h"
 #include "toolkit/handler.h"
 #include "toolkit/pane_splitter.h"
+#include "toolkit/row_list.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QToolButton>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -132,8 +132,8 @@ void TForm1::connectHandlers()
     onSignal(pic, &PictureControl::pointerLeft, this, [this] { d->pointerAt.reset(); });
     onSignal(pic, &PictureControl::doubleClicked, this, [this] { picDblClick(); });
     // A click in the list, or a change of its selection from the keyboard.
-    onSignal(obj, &QListWidget::clicked, this, [this] { objClick(); });
-    onSignal(obj, &QListWidget::itemSelectionChanged, this, [this] {
+    onSignal(obj, &RowList::clicked, this, [this] { objClick(); });
+    onSignal(obj, &RowList::rowSelectionChanged, this, [this] {
         objClick();
         showSelection();
     });
@@ -152,8 +152,7 @@ void TForm1::connectHandlers()
 
 int TForm1::selectedShape() const
 {
-    const QList<QListWidgetItem*> selected = obj->selectedItems();
-    return selected.isEmpty() ? -1 : obj->row(selected.front());
+    return obj->selectedRow();
 }
 
 void TForm1::showShapeChange(ShapePair::Change change, int index)
@@ -163,7 +162,7 @@ void TForm1::showShapeChange(ShapePair::Change change, int index)
     switch (change) {
     case ShapePair::Change::Inserted:
         if (index + 1 < shapes.count()) {
-            obj->insertItem(index, displayText(shapes.entry(index)));
+            obj->rowInserted(index);
             QTextCursor before(cod->document()->findBlockByNumber(index));
             before.insertText(displayText(shapes.line(index)));
             before.insertBlock();
@@ -171,7 +170,7 @@ void TForm1::showShapeChange(ShapePair::Change change, int index)
         }
         [[fallthrough]];
     case ShapePair::Change::Appended:
-        obj->addItem(displayText(shapes.entry(index)));
+        obj->rowInserted(index);
         if (shapes.count() > 1) {
             QTextCursor end(cod->document());
             end.movePosition(QTextCursor::End);
@@ -181,14 +180,14 @@ void TForm1::showShapeChange(ShapePair::Change change, int index)
         }
         break;
     case ShapePair::Change::Replaced: {
-        obj->item(index)->setText(displayText(shapes.entry(index)));
+        obj->rowChanged(index);
         QTextCursor line(cod->document()->findBlockByNumber(index));
         line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         line.insertText(displayText(shapes.line(index)));
         return;
     }
     case ShapePair::Change::Removed: {
-        delete obj->takeItem(index);
+        obj->rowRemoved(index);
         // The line goes with the break after it, or before it when it is the last one; the
         // only line leaves the view empty below.
         QTextDocument* code = cod->document();
@@ -205,16 +204,9 @@ void TForm1::showShapeChange(ShapePair::Change change, int index)
         line.removeSelectedText();
         return;
     }
-    case ShapePair::Change::Reset: {
-        // In one insertion: the list then lays itself out once, not once per entry.
-        QStringList entries;
-        entries.reserve(shapes.count());
-        for (const std::string& entry : shapes.entries())
-            entries.append(displayText(entry));
-        obj->clear();
-        obj->addItems(entries);
+    case ShapePair::Change::Reset:
+        obj->resetRows(shapes.count());
         break;
-    }
     }
     // One memo line per area line, empty ones too.
     QStringList code;

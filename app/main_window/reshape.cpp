@@ -3,10 +3,10 @@
 #include "app/main_window/editor_state.h"
 #include "editor/picture_control.h"
 #include "editor/zoom.h"
+#include "toolkit/row_list.h"
 #include "toolkit/text_rules.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 

@@ -5,12 +5,12 @@
 #include "editor/area_properties_dialog.h"
 #include "editor/area_values.h"
 #include "toolkit/confirm_box.h"
+#include "toolkit/row_list.h"
 #include "toolkit/text_field.h"
 #include "toolkit/text_rules.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QToolButton>
 
 void TForm1::bteditClick()

@@ -3,13 +3,13 @@
 #include "output/html_code_dialog.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/colour_panel.h"
+#include "toolkit/row_list.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>

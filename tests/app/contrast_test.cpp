@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -69,8 +69,8 @@ QString textOf(QWidget* widget)
         return box->currentText();
     if (auto* code = qobject_cast<QPlainTextEdit*>(widget))
         return code->toPlainText();
-    if (auto* list = qobject_cast<QListWidget*>(widget))
-        return list->count() > 0 ? list->item(0)->text() : QString();
+    if (auto* list = qobject_cast<QListView*>(widget))
+        return list->model()->index(0, 0).data().toString();
     if (qobject_cast<QMenuBar*>(widget))
         return "menu";
     return {};

@@ -3,6 +3,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/paste.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/row_list.h"
 
 #include <QApplication>
 #include <QAction>
@@ -275,7 +276,7 @@ TEST_F(HtmlDialogTest, TheCheckListsEachProblemWithItsAreaAndARowSelectsTheArea)
                         "Area 3 (POLY \u00E9t\u00E9): 'x' is not a valid integer value",
                     }));
     EXPECT_EQ(form->obj->currentRow(), 1);
-    EXPECT_TRUE(form->obj->currentItem()->isSelected());
+    EXPECT_EQ(form->obj->selectedRow(), 1);
 
     // From the HTML dialog, over it.
     rows.clear();

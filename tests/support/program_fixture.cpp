@@ -6,6 +6,7 @@
 #include "editor/area_properties_dialog.h"
 #include "editor/picture_control.h"
 #include "toolkit/colour_ref.h"
+#include "toolkit/row_list.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>

@@ -9,6 +9,7 @@
 #include "output/html_code_dialog.h"
 #include "tests/editor/pictures/metafile_writer.h"
 #include "toolkit/application.h"
+#include "toolkit/row_list.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QLinearGradient>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QPainter>

@@ -3,11 +3,11 @@
 #include "editor/picture_control.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/row_list.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -262,7 +262,7 @@ TEST_F(DrawingToolsTest, ChoosingAnotherShapeInTheListEndsMoveMode)
     drawRectangle(30, 30, 40, 40);
     form->obj->setCurrentRow(0);
     clickButton(form->btmove);
-    const QRect second = form->obj->visualItemRect(form->obj->item(1));
+    const QRect second = form->obj->visualRect(form->obj->model()->index(1, 0));
     QTest::mouseClick(form->obj->viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_FALSE(form->btmove->isChecked());
     EXPECT_EQ(form->obj->currentRow(), 1);

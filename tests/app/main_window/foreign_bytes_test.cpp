@@ -4,13 +4,13 @@
 #include "tests/support/program_fixture.h"
 #include "toolkit/display_text.h"
 #include "toolkit/file_io.h"
+#include "toolkit/row_list.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -120,7 +120,7 @@ TEST_P(FieldEdits, KeepTheBytesOfWhatTheUserDidNotTouch)
     EXPECT_EQ(savedMap(), saved);
     const std::string entry = saved.substr(0, saved.find(";!;"));
     const std::string line = saved.substr(saved.find(";!;") + 3, saved.size() - saved.find(";!;") - 5);
-    EXPECT_EQ(form->obj->item(0)->text(), displayText(entry));
+    EXPECT_EQ(form->obj->rowText(0), displayText(entry));
     EXPECT_EQ(form->cod->toPlainText(), displayText(line));
 
     const QString html = folder.filePath("code.txt");

@@ -4,12 +4,12 @@
 #include "tests/support/gif_writer.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/row_list.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>

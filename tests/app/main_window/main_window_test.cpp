@@ -4,13 +4,13 @@
 #include "tests/support/program_fixture.h"
 #include "toolkit/page_scroller.h"
 #include "toolkit/pane_splitter.h"
+#include "toolkit/row_list.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>

@@ -6,6 +6,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/file_io.h"
+#include "toolkit/row_list.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>

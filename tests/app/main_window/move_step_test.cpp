@@ -3,10 +3,11 @@
 #include "tests/support/modal.h"
 #include "tests/support/paint_spy.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/random_coords.h"
+#include "toolkit/row_list.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -280,23 +281,10 @@ TEST_F(MoveStepTest, HundredsOfRandomMovesGiveThePictureOfAWholeRedraw)
     for (int i = 0; i < 24; ++i) {
         const int x = number(-20, 190);
         const int y = number(-20, 140);
-        std::string coords;
-        const char* kind = "poly";
-        switch (i % 3) {
-        case 0:
-            for (int k = number(1, 7); k > 0; --k)
-                coords += std::to_string(x + number(-40, 40)) + "," + std::to_string(y + number(-40, 40)) + (k > 1 ? "," : "");
-            break;
-        case 1:
-            kind = "rect";
-            coords = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(x + number(-60, 60)) + ","
-                + std::to_string(y + number(-60, 60));
-            break;
-        default:
-            kind = "circ";
-            coords = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(number(0, 45));
-            break;
-        }
+        static constexpr RandomShape kinds[] = {RandomShape::Polygon, RandomShape::Rectangle, RandomShape::Circle};
+        static constexpr const char* kindWords[] = {"poly", "rect", "circ"};
+        const std::string coords = randomCoords(random, kinds[i % 3], x, y);
+        const char* kind = kindWords[i % 3];
         entries.push_back(std::string(i % 3 == 0 ? "POLY " : i % 3 == 1 ? "RECT " : "CIRC ") + std::to_string(i));
         lines.push_back("<area shape=\"" + std::string(kind) + "\" coords=\"" + coords + "\" href=\"\" target=\"\">");
     }

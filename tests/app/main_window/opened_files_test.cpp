@@ -2,12 +2,12 @@
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/file_io.h"
+#include "toolkit/row_list.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>

@@ -3,9 +3,10 @@
 #include "editor/picture_control.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/random_coords.h"
+#include "toolkit/row_list.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QPainter>
 #include <QTest>
 #include <QToolButton>
@@ -179,18 +180,14 @@ std::vector<std::pair<std::string, std::string>> randomShapes(std::mt19937& rand
         std::string entry = "POLY ";
         std::string coords;
         switch (i % 4) {
-        case 0:
-            for (int k = number(1, 7); k > 0; --k)
-                coords += std::to_string(x + number(-40, 40)) + "," + std::to_string(y + number(-40, 40)) + (k > 1 ? "," : "");
-            break;
+        case 0: coords = randomCoords(random, RandomShape::Polygon, x, y); break;
         case 1:
             entry = "RECT ";
-            coords = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(x + number(-60, 60)) + ","
-                + std::to_string(y + number(-60, 60));
+            coords = randomCoords(random, RandomShape::Rectangle, x, y);
             break;
         case 2:
             entry = "CIRC ";
-            coords = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(number(0, 45));
+            coords = randomCoords(random, RandomShape::Circle, x, y);
             break;
         default:
             entry = "circ not drawn ";

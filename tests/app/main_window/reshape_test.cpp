@@ -3,12 +3,12 @@
 #include "tests/support/modal.h"
 #include "tests/support/paint_spy.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/row_list.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>

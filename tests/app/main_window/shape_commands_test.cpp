@@ -2,11 +2,12 @@
 #include "editor/picture_control.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/row_list.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -123,14 +124,20 @@ TEST_F(ShapeCommandsTest, DeleteAsksAndOnYesRemovesTheSelectedPair)
 }
 
 // The code view shows one line per shape whichever shape goes, and again after Undo.
-TEST_F(ShapeCommandsTest, TheCodeViewKeepsALinePerShapeThroughDeletesAndUndo)
+TEST_F(ShapeCommandsTest, TheListAndTheCodeViewKeepARowPerShapeThroughDeletesAndUndo)
 {
     openShapes({{"RECT a", "line a"}, {"RECT b", "line b"}, {"RECT c", ""}, {"RECT d", "line d"}});
     const auto codeShown = [&] {
         QStringList lines;
         for (const std::string& line : probe().lines())
             lines << QString::fromStdString(line);
-        return form->cod->toPlainText() == lines.join('\n');
+        QStringList rows;
+        for (int row = 0; row < form->obj->count(); ++row)
+            rows << form->obj->rowText(row);
+        QStringList entries;
+        for (const std::string& entry : probe().entries())
+            entries << QString::fromStdString(entry);
+        return form->cod->toPlainText() == lines.join('\n') && rows == entries;
     };
     for (const int row : {3, 1, 0, 0}) {
         form->obj->setCurrentRow(row);
@@ -145,6 +152,45 @@ TEST_F(ShapeCommandsTest, TheCodeViewKeepsALinePerShapeThroughDeletesAndUndo)
         EXPECT_TRUE(codeShown()) << "after undo " << step << ": " << form->cod->toPlainText().toStdString();
     }
     EXPECT_EQ(probe().lines(), (std::vector<std::string>{"line a", "line b", "", "line d"}));
+}
+
+TEST_F(ShapeCommandsTest, KeysInALongListMoveTheSelectionAndEachRowIsNamedByItsEntry)
+{
+    loadWhitePicture({400, 300});
+    std::vector<std::pair<std::string, std::string>> records;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string corner = std::to_string(i % 390) + "," + std::to_string(i / 390 * 30);
+        records.push_back({"RECT area " + std::to_string(i),
+                           "<area shape=\"rect\" coords=\"" + corner + "," + corner + "\" href=\"\" target=\"\">"});
+    }
+    openShapes(records);
+    ASSERT_EQ(form->obj->count(), 3000);
+    form->obj->setFocus();
+    form->obj->setCurrentRow(0);
+
+    struct Step {
+        Qt::Key key;
+        int row;
+    };
+    for (const Step step : {Step{Qt::Key_End, 2999}, Step{Qt::Key_Up, 2998}, Step{Qt::Key_Home, 0},
+                            Step{Qt::Key_Up, 0}, Step{Qt::Key_Down, 1}, Step{Qt::Key_PageDown, -1}}) {
+        QTest::keyClick(form->obj, step.key);
+        const int selected = probe().selectedShape();
+        if (step.row >= 0)
+            EXPECT_EQ(selected, step.row) << step.key;
+        else
+            EXPECT_GT(selected, 1) << "a page down";
+        EXPECT_EQ(form->obj->currentRow(), selected);
+        EXPECT_EQ(form->obj->rowText(selected), "RECT area " + QString::number(selected));
+    }
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->obj);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    EXPECT_EQ(list->tableInterface()->rowCount(), 3000);
+    QAccessibleInterface* row = list->tableInterface()->cellAt(2999, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(QAccessible::Name), "RECT area 2999");
 }
 
 TEST_F(ShapeCommandsTest, DeleteEndsMoveModeButClearLeavesIt)

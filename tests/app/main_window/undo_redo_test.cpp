@@ -1,10 +1,10 @@
 #include "editor/picture_control.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/row_list.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QListView>
+
+#include <functional>
+
+class RowListModel;
+
+// A one-column list whose rows are read from their owner only when shown: 100,000 rows cost
+// no more than the dozen on screen. The owner says where rows came and went; the list keeps
+// its selection and keys as an item list does.
+class RowList : public QListView {
+    Q_OBJECT
+public:
+    using RowText = std::function<QString(int row)>;
+
+    RowList(QWidget* parent, RowText rowText);
+
+    int count() const;
+    QString rowText(int row) const;
+    // The selected row, -1 when none.
+    int selectedRow() const;
+    int currentRow() const;
+    // Makes the row current and the only one selected; -1 leaves nothing selected.
+    void setCurrentRow(int row);
+
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void rowChanged(int row);
+    // All rows anew: nothing is selected or current afterwards.
+    void resetRows(int count);
+
+signals:
+    void rowSelectionChanged();
+
+private:
+    RowListModel* rows_;
+};
