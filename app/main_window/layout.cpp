@@ -263,6 +263,8 @@ void TForm1::buildLowerPane()
     cod = new QPlainTextEdit(Panel7);
     cod->setObjectName("cod");
     cod->setReadOnly(true);
+    // A read-only view keeps no history: every change of a line would stay in it for good.
+    cod->document()->setUndoRedoEnabled(false);
     keepCopyKeys(cod);
     cod->setLineWrapMode(QPlainTextEdit::NoWrap);
     cod->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
