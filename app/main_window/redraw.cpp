@@ -191,8 +191,11 @@ const QImage* TForm1::outlineLayer()
     const ShapePair& shapes = d->map.shapes();
     const int selected = selectedShape();
     const bool othersToDraw = shapes.count() > (selected >= 0 ? 1 : 0);
-    if (!d->imageCopy || !othersToDraw || (d->handleDrag && d->handleDrag->index != selected))
+    if (!d->imageCopy || !othersToDraw || (d->handleDrag && d->handleDrag->index != selected)) {
+        // Not kept for later: a picture's worth of memory.
+        d->outlineLayer.release();
         return nullptr;
+    }
     const DrawingOptions& options = d->options;
     const LayerInputs inputs{d->imageCopy->cacheKey(), shapes.revision(), options.lineColour,
                              penStyleAt(options.lineStyle).value_or(Qt::SolidLine), selected};

@@ -223,6 +223,7 @@ TEST_F(RedrawTest, ThePictureShowsEveryOutlineAsDrawnInListOrderWithThePen)
         DrawingOptions options = shownOptions();
         options.lineStyle = lineStyle;
         chooseOptions(options);
+        expectEveryOutlineInOrder("line style " + std::to_string(lineStyle) + ", only the pen's style changed");
         for (const int moved : {0, 17, 29}) {
             const std::string where = "line style " + std::to_string(lineStyle) + ", shape " + std::to_string(moved) + " moved";
             startMoving(moved);
@@ -240,6 +241,18 @@ TEST_F(RedrawTest, ThePictureShowsEveryOutlineAsDrawnInListOrderWithThePen)
         form->RedrawAreas(0, 0);
         expectEveryOutlineInOrder("line style " + std::to_string(lineStyle) + ", nothing selected");
     }
+
+    DrawingOptions options = shownOptions();
+    options.lineColour = QColor(0, 128, 255);
+    chooseOptions(options);
+    expectEveryOutlineInOrder("only the pen's colour changed");
+    QImage grey(120, 100, QImage::Format_RGB32);
+    grey.fill(qRgb(90, 90, 90));
+    answerConfirm("no");
+    loadImage(writePicture("grey.png", grey, "PNG"));
+    ASSERT_EQ(shapeCount(), 30);
+    form->RedrawAreas(0, 0);
+    expectEveryOutlineInOrder("only the picture changed, to one of the same size");
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }
 
