@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 
 namespace {
 
@@ -69,26 +70,45 @@ Outline planOutline(ShapeKind kind, const CoordinateReading& reading, std::int32
     return outline;
 }
 
+namespace {
+
+// The rewrite's pieces in order, each converted (and so failing) as the line is rebuilt: the
+// moved numbers, and a circle's radius as the line spells it, each with the separator after it.
+template <typename Emit>
+void rewriteItems(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy, Emit emit)
+{
+    if (kind == ShapeKind::Circ) {
+        emit(checkedSub(itemAt(reading.xs, 0), ox), ',');
+        emit(checkedSub(itemAt(reading.ys, 0), oy), ',');
+        emit(listAt(reading.ys, 1), '\0');
+        return;
+    }
+    for (std::size_t k = 0; k < reading.xs.size(); ++k) {
+        emit(checkedSub(itemAt(reading.xs, k), ox), ',');
+        emit(checkedSub(itemAt(reading.ys, k), oy), k + 1 < reading.xs.size() ? ',' : '\0');
+    }
+}
+
+} // namespace
+
 std::string rewriteLine(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy)
 {
     std::string line(reading.prefix);
-    if (kind == ShapeKind::Circ) {
-        line += intToStr(checkedSub(itemAt(reading.xs, 0), ox));
-        line += ',';
-        line += intToStr(checkedSub(itemAt(reading.ys, 0), oy));
-        line += ',';
-        line += listAt(reading.ys, 1);
-    } else {
-        for (std::size_t k = 0; k < reading.xs.size(); ++k) {
-            if (k > 0)
-                line += ',';
-            line += intToStr(checkedSub(itemAt(reading.xs, k), ox));
-            line += ',';
-            line += intToStr(checkedSub(itemAt(reading.ys, k), oy));
-        }
-    }
+    rewriteItems(kind, reading, ox, oy, [&line](auto item, char separator) {
+        if constexpr (std::is_same_v<decltype(item), std::int32_t>)
+            line += intToStr(item);
+        else
+            line += item;
+        if (separator)
+            line += separator;
+    });
     line += reading.rest;
     return line;
+}
+
+void checkRewrite(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy)
+{
+    rewriteItems(kind, reading, ox, oy, [](auto, char) {});
 }
 
 void checkRewriteItems(const CoordinateReading& reading)

@@ -26,6 +26,8 @@ Outline planOutline(ShapeKind kind, const CoordinateReading& reading, std::int32
 // The rewrite that every shape but a circle goes through: each x and y pair minus the offset,
 // in plain decimal. Fails like the drawing on a bad item. Returns the area line rebuilt from it.
 std::string rewriteLine(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy);
+// The same conversions and failures, without the line: a move step checks every pointer move.
+void checkRewrite(ShapeKind kind, const CoordinateReading& reading, std::int32_t ox, std::int32_t oy);
 
 // The rewrite's reading of a shape that does not move: every x and y pair is converted, so a
 // bad item fails the same way, but no line is built. Runs on every redraw for every shape.

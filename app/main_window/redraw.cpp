@@ -157,7 +157,7 @@ void TForm1::drawOutlines(OutlinePoint offset, const std::function<void(int, con
             const ShapeKind kind = kindOf(shapes.entry(i));
             draw(i, planOutline(kind, reading, shift.x, shift.y));
             if (i == selected) {
-                rewriteLine(kind, reading, shift.x, shift.y);
+                checkRewrite(kind, reading, shift.x, shift.y);
                 d->shownMove = shift;
             } else if (kind != ShapeKind::Circ) {
                 checkRewriteItems(reading);
@@ -179,7 +179,7 @@ std::optional<Outline> TForm1::plannedSelectedOutline(OutlinePoint offset) const
         const CoordinateReading reading = readCoordinates(shownLineOf(selected));
         const ShapeKind kind = kindOf(d->map.shapes().entry(selected));
         Outline outline = planOutline(kind, reading, offset.x, offset.y);
-        rewriteLine(kind, reading, offset.x, offset.y);
+        checkRewrite(kind, reading, offset.x, offset.y);
         return outline;
     } catch (const AppError&) {
         return std::nullopt;

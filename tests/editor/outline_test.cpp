@@ -116,6 +116,11 @@ TEST_P(OutlineFailure, ReportsTheFirstItemThatFailsInDrawingOrder)
                   rewriteLine(c.kind, reading, c.ox, 0);
               }),
               c.message);
+    EXPECT_EQ(errorOf([&] {
+                  planOutline(c.kind, reading, c.ox, 0);
+                  checkRewrite(c.kind, reading, c.ox, 0);
+              }),
+              c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -42,9 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         try {
             checkRewriteItems(reading);
-            rewriteLine(kind, reading, ox, oy);
         } catch (const AppError&) {
         }
+        // The check a move step makes fails exactly where the rewrite does.
+        const auto failureOf = [&](auto rewrite) -> std::string {
+            try {
+                rewrite();
+            } catch (const AppError& error) {
+                return error.what();
+            }
+            return "";
+        };
+        if (failureOf([&] { rewriteLine(kind, reading, ox, oy); })
+            != failureOf([&] { checkRewrite(kind, reading, ox, oy); }))
+            __builtin_trap();
     }
     encodeMapFile(records.entries, records.lines);
     return 0;
