@@ -127,11 +127,12 @@ void BM_ImportFlatPage(benchmark::State& state)
 }
 BENCHMARK(BM_ImportFlatPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+// Refused, as nested deeper than a browser builds a page: no area comes in.
 void BM_ImportDeepPage(benchmark::State& state)
 {
-    timeImport(state, writePage("deep.html", deepPage()), 1);
+    timeImport(state, writePage("deep.html", deepPage()), 0);
 }
-BENCHMARK(BM_ImportDeepPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(BM_ImportDeepPage)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 } // namespace
 

@@ -6,7 +6,9 @@
 #include "editor/picture_loader.h"
 #include "output/map_import.h"
 #include "output/map_import_bytes.h"
+#include "output/page_depth.h"
 #include "output/page_picture.h"
+#include "toolkit/app_error.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
 #include "toolkit/display_text.h"
@@ -54,15 +56,22 @@ void TForm1::importHtmlMapFile(const std::string& path)
 {
     // The page is read in a child process: a page that takes long can be cancelled, with
     // nothing changed, while the window keeps painting; one that would take forever or all
-    // memory is stopped at the limits.
+    // memory is stopped at the limits. A page nested deeper than browsers build one is refused
+    // before it is read for its maps, which would take time growing with the square of its depth.
     std::optional<MapImport> imported;
     {
         ProgressWait wait(this, "Importing the map...");
         const DecodeWaiting waiting([&wait] { return wait.keepWaiting(); });
         try {
             imported = mapImportFromBytes(decodeIsolated(
-                [&path] { return mapImportBytes(importPageMap(readWholeFile(path))); }, pageReadingLimits,
-                "\"" + fileNameOf(path) + "\" is too large or too complex to import."));
+                [&path] {
+                    const std::string page = readWholeFile(path);
+                    if (nestsDeeperThan(page, pageDepthLimit))
+                        throw AppError("\"" + fileNameOf(path) + "\" nests its elements more than "
+                                       + std::to_string(pageDepthLimit) + " deep, deeper than a browser builds a page; it cannot be imported.");
+                    return mapImportBytes(importPageMap(page));
+                },
+                pageReadingLimits, "\"" + fileNameOf(path) + "\" is too large or too complex to import."));
         } catch (const DecodeCancelled&) {
             return;
         }

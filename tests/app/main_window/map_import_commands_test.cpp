@@ -259,13 +259,54 @@ TEST_F(MapImportTest, NamesThatAreNoUtf8AreFollowedByTheirBytes)
     EXPECT_EQ(told.message, "1 area imported from map \"m\"");
 }
 
-// A page whose reading takes long: nested divisions, each of which makes the parser look
+const QByteArray smallMap = "<map name=\"m\"><area shape=\"rect\" coords=\"1,1,5,5\" href=\"a.html\"></map>";
+
+// A page whose reading takes seconds though it nests no deeper than browsers go: 500 open
+// elements, then a million end tags that match none, each of which makes the parser look
 // through all that are open.
 QByteArray slowPage()
 {
-    return QByteArray("<div>").repeated(30000)
-        + "<map name=\"m\"><area shape=\"rect\" coords=\"1,1,5,5\" href=\"a.html\"></map>";
+    return QByteArray("<span>").repeated(500) + QByteArray("</div>").repeated(1'000'000) + smallMap;
 }
+
+struct DepthCase {
+    int depth;
+    const char* message;
+};
+
+class PageDepthTest : public MapImportTest, public testing::WithParamInterface<DepthCase> {};
+
+TEST_P(PageDepthTest, APageNestedDeeperThanBrowsersGoIsRefusedAtOnce)
+{
+    const DepthCase& c = GetParam();
+    openShapes({{"RECT kept", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">"}});
+    const QString page = writeBytes("deep.html", QByteArray("<div>").repeated(c.depth) + smallMap);
+    Told told;
+    answerNextFileDialog([page](QFileDialog* dialog) { chooseFile(dialog, page); });
+    if (!c.message)
+        answerImportBoxes("no", &told);
+    const auto start = std::chrono::steady_clock::now();
+    form->ImportHtmlMap1->trigger();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2) * sanitizerSlowdown);
+    if (c.message) {
+        ASSERT_EQ(ErrorRecorder::messages().size(), 1);
+        EXPECT_EQ(ErrorRecorder::messages().front(), c.message);
+        EXPECT_EQ(probe().entries(), Texts{"RECT kept"});
+    } else {
+        EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
+        EXPECT_EQ(told.message, "1 area imported from map \"m\"");
+        EXPECT_EQ(probe().entries(), (Texts{"RECT kept", "RECT Rectangle 1"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, PageDepthTest,
+    testing::Values(
+        // html, body and the divisions: 503 open elements around the map's area at most.
+        DepthCase{500, nullptr},
+        DepthCase{510, "\"deep.html\" nests its elements more than 512 deep, deeper than a browser builds a page; it cannot be imported."},
+        DepthCase{1'000'000, "\"deep.html\" nests its elements more than 512 deep, deeper than a browser builds a page; it cannot be imported."}),
+    [](const testing::TestParamInfo<DepthCase>& info) { return std::to_string(info.param.depth) + "Deep"; });
 
 TEST_F(MapImportTest, ALongReadingOffersCancelWhichChangesNothing)
 {
