@@ -1,7 +1,14 @@
 #include "toolkit/row_list.h"
 
 #include <QAbstractListModel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -11,11 +18,21 @@ public:
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : count_; }
 
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return QAbstractListModel::flags(index) | (rowsOpen_ ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    }
+
+    // Nothing is ever written back: the fields rows open in are read-only.
+    bool setData(const QModelIndex&, const QVariant&, int) override { return false; }
+
+    void letRowsOpen() { rowsOpen_ = true; }
+
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (!index.isValid() || index.row() >= count_)
             return {};
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
             return rowText_(index.row());
         return {};
     }
@@ -52,7 +69,28 @@ public:
 private:
     RowList::RowText rowText_;
     int count_ = 0;
+    bool rowsOpen_ = false;
 };
+
+namespace {
+
+// A row opened for its text: selectable and copyable, never changed.
+class ReadOnlyRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* field = new QLineEdit(parent);
+        field->setReadOnly(true);
+        field->setFrame(false);
+        return field;
+    }
+
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+};
+
+} // namespace
 
 RowList::RowList(QWidget* parent, RowText rowText)
     : QListView(parent), rows_(new RowListModel(this, std::move(rowText)))
@@ -106,4 +144,25 @@ void RowList::rowChanged(int row)
 void RowList::resetRows(int count)
 {
     rows_->reset(count);
+}
+
+void RowList::letRowTextBeSelected()
+{
+    rows_->letRowsOpen();
+    setItemDelegate(new ReadOnlyRowDelegate(this));
+    setEditTriggers(SelectedClicked | DoubleClicked | EditKeyPressed);
+}
+
+void RowList::keyPressEvent(QKeyEvent* event)
+{
+    QModelIndexList selected = selectionModel()->selectedRows();
+    if (!event->matches(QKeySequence::Copy) || selected.isEmpty()) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    std::ranges::sort(selected, {}, &QModelIndex::row);
+    QStringList lines;
+    for (const QModelIndex& row : selected)
+        lines << row.data().toString();
+    QGuiApplication::clipboard()->setText(lines.join('\n'));
 }

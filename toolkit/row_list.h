@@ -8,7 +8,7 @@ class RowListModel;
 
 // A one-column list whose rows are read from their owner only when shown: 100,000 rows cost
 // no more than the dozen on screen. The owner says where rows came and went; the list keeps
-// its selection and keys as an item list does.
+// its selection and keys as an item list does. Copy takes the selected rows' text, a line each.
 class RowList : public QListView {
     Q_OBJECT
 public:
@@ -29,6 +29,13 @@ public:
     void rowChanged(int row);
     // All rows anew: nothing is selected or current afterwards.
     void resetRows(int count);
+
+    // Lets part of a row's text be selected and copied: a click on the selected row, a double
+    // click or the edit key opens the row in a read-only field.
+    void letRowTextBeSelected();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     void rowSelectionChanged();

@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -260,13 +259,13 @@ void TForm1::buildLowerPane()
 
     Panel7 = panel(Panel5, "Panel7");
     Label2 = createBoldLabel(Panel7, "Label2", "Temporary HTML Code View:");
-    cod = new QPlainTextEdit(Panel7);
+    cod = new RowList(Panel7, [this](int row) { return displayText(d->map.shapes().line(row)); });
     cod->setObjectName("cod");
-    cod->setReadOnly(true);
-    // A read-only view keeps no history: every change of a line would stay in it for good.
-    cod->document()->setUndoRedoEnabled(false);
+    cod->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    cod->letRowTextBeSelected();
     keepCopyKeys(cod);
-    cod->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines are cut at the edge, not shortened with an ellipsis: the code as it is.
+    cod->setTextElideMode(Qt::ElideNone);
     cod->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cod->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cod->setMinimumHeight(1);

@@ -15,10 +15,7 @@
 #include <QSessionManager>
 #include <QToolButton>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -157,60 +154,15 @@ int TForm1::selectedShape() const
 
 void TForm1::showShapeChange(ShapePair::Change change, int index)
 {
-    const ShapePair& shapes = d->map.shapes();
     const QSignalBlocker quiet(obj);
-    switch (change) {
-    case ShapePair::Change::Inserted:
-        if (index + 1 < shapes.count()) {
-            obj->rowInserted(index);
-            QTextCursor before(cod->document()->findBlockByNumber(index));
-            before.insertText(displayText(shapes.line(index)));
-            before.insertBlock();
-            return;
+    // The entry and its area line, a row each in the list and the code view.
+    for (RowList* rows : {obj, cod}) {
+        switch (change) {
+        case ShapePair::Change::Inserted:
+        case ShapePair::Change::Appended: rows->rowInserted(index); break;
+        case ShapePair::Change::Replaced: rows->rowChanged(index); break;
+        case ShapePair::Change::Removed: rows->rowRemoved(index); break;
+        case ShapePair::Change::Reset: rows->resetRows(d->map.shapes().count()); break;
         }
-        [[fallthrough]];
-    case ShapePair::Change::Appended:
-        obj->rowInserted(index);
-        if (shapes.count() > 1) {
-            QTextCursor end(cod->document());
-            end.movePosition(QTextCursor::End);
-            end.insertBlock();
-            end.insertText(displayText(shapes.line(index)));
-            return;
-        }
-        break;
-    case ShapePair::Change::Replaced: {
-        obj->rowChanged(index);
-        QTextCursor line(cod->document()->findBlockByNumber(index));
-        line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        line.insertText(displayText(shapes.line(index)));
-        return;
     }
-    case ShapePair::Change::Removed: {
-        obj->rowRemoved(index);
-        // The line goes with the break after it, or before it when it is the last one; the
-        // only line leaves the view empty below.
-        QTextDocument* code = cod->document();
-        if (code->blockCount() < 2)
-            break;
-        QTextCursor line(code->findBlockByNumber(index));
-        if (index + 1 < code->blockCount()) {
-            line.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-        } else {
-            line.movePosition(QTextCursor::PreviousBlock);
-            line.movePosition(QTextCursor::EndOfBlock);
-            line.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        }
-        line.removeSelectedText();
-        return;
-    }
-    case ShapePair::Change::Reset:
-        obj->resetRows(shapes.count());
-        break;
-    }
-    // One memo line per area line, empty ones too.
-    QStringList code;
-    for (const std::string& line : shapes.lines())
-        code.append(displayText(line));
-    cod->setPlainText(code.join('\n'));
 }

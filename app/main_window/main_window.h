@@ -34,7 +34,6 @@ class QFrame;
 class QImage;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class RowList;
 class QScrollArea;
 class QTimer;
@@ -186,7 +185,7 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     RowList* obj = nullptr;
-    QPlainTextEdit* cod = nullptr;
+    RowList* cod = nullptr;
     QToolButton* btedit = nullptr;
     QToolButton* SpeedButton5 = nullptr;
     QFrame* Panel2 = nullptr;

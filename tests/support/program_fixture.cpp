@@ -56,6 +56,14 @@ QStringList ProgramTest::openedLinks(int calls)
     return lines;
 }
 
+QString ProgramTest::codeViewText() const
+{
+    QStringList rows;
+    for (int row = 0; row < form->cod->count(); ++row)
+        rows << form->cod->rowText(row);
+    return rows.join('\n');
+}
+
 void ProgramTest::TearDown()
 {
     EXPECT_EQ(forgetWaitingAnswers(), 0) << "answers set up for windows that never opened";

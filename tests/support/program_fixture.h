@@ -32,6 +32,8 @@ protected:
     // What the main window holds beyond its controls.
     MainWindowProbe probe() const { return MainWindowProbe(*form); }
     int shapeCount() const { return static_cast<int>(probe().entries().size()); }
+    // The code view's rows, a line each, as Select All and Copy would take them.
+    QString codeViewText() const;
 
     // Chooses the options in the Options dialog and presses OK.
     void chooseOptions(const DrawingOptions& options);

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -67,7 +66,7 @@ TEST_F(DrawingToolsTest, ATriangleFinishedByDeselectIsAddedInClickOrder)
                            "<area shape=\"poly\" coords=\"10,10,50,10,30,40\" href=\"http://x.test/a\" target=\"_SELF\">"});
     EXPECT_TRUE(probe().unsavedChanges());
     expectIdle();
-    EXPECT_EQ(form->cod->toPlainText().toStdString(), lines().front());
+    EXPECT_EQ(codeViewText().toStdString(), lines().front());
     // The closing edge was previewed and stays as the outline: no redraw follows OK.
     EXPECT_EQ(displayPixel(20, 25), red);
 }

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -121,7 +120,7 @@ TEST_P(FieldEdits, KeepTheBytesOfWhatTheUserDidNotTouch)
     const std::string entry = saved.substr(0, saved.find(";!;"));
     const std::string line = saved.substr(saved.find(";!;") + 3, saved.size() - saved.find(";!;") - 5);
     EXPECT_EQ(form->obj->rowText(0), displayText(entry));
-    EXPECT_EQ(form->cod->toPlainText(), displayText(line));
+    EXPECT_EQ(codeViewText(), displayText(line));
 
     const QString html = folder.filePath("code.txt");
     QString copied;

@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -218,7 +217,7 @@ TEST_F(ImageLoadingTest, WithShapesTheQuestionDecidesWhetherTheyStay)
     answerConfirm("yes");
     loadImage(picture);
     EXPECT_EQ(shapeCount(), 0);
-    EXPECT_TRUE(form->cod->toPlainText().isEmpty());
+    EXPECT_TRUE(codeViewText().isEmpty());
     EXPECT_TRUE(probe().unsavedChanges());
 }
 

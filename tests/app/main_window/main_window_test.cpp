@@ -12,7 +12,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -91,8 +90,9 @@ TEST_F(MainWindowTest, TheBandsHaveTheirSizesAndTheLowerPaneItsControls)
     EXPECT_EQ(form->Label1->text(), "Current Area Shapes:");
     EXPECT_TRUE(form->Label1->font().bold());
     EXPECT_EQ(form->Label2->text(), "Temporary HTML Code View:");
-    EXPECT_TRUE(form->cod->isReadOnly());
-    EXPECT_EQ(form->cod->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(form->cod->wordWrap());
+    EXPECT_EQ(form->cod->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form->cod->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(form->btedit->text(), "Edit");
     EXPECT_EQ(form->btedit->toolTip(), "Edit Shape");
     EXPECT_EQ(form->btedit->geometry(), QRect(7, 15, 43, 29));

@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -401,18 +401,33 @@ TEST_F(ReshapeTest, CopyPutsTheRecordAndTheAreaLineOnTheClipboardAndPasteAddsACo
 
 TEST_F(ReshapeTest, CtrlCInTheCodeViewStillCopiesItsSelectedText)
 {
-    openShapes({{"RECT a", areaLine("rect", "40,30,120,100")}});
+    openShapes({{"RECT a", areaLine("rect", "40,30,120,100")}, {"RECT b", areaLine("rect", "1,1,5,5")}});
     form->obj->setCurrentRow(0);
     activate();
+    const auto copied = [this] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat("application/x-arvelle-area-record"));
+        return QGuiApplication::clipboard()->text().toStdString();
+    };
+
+    // Whole lines: the rows selected, in their order.
     form->cod->setFocus();
-    // The text view's selection: the line's middle.
-    QTextCursor middle = form->cod->textCursor();
-    middle.setPosition(6);
-    middle.setPosition(16, QTextCursor::KeepAnchor);
-    form->cod->setTextCursor(middle);
-    QTest::keyClick(form->cod, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "shape=\"rec");
-    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat("application/x-arvelle-area-record"));
+    form->cod->selectAll();
+    EXPECT_EQ(copied(), areaLine("rect", "40,30,120,100") + "\n" + areaLine("rect", "1,1,5,5"));
+
+    // Part of a line: the edit key opens the row in a field whose text can be selected, not changed.
+    form->cod->setCurrentRow(0);
+    QTest::keyClick(form->cod, Qt::Key_F2);
+    auto* field = form->cod->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, "typed");
+    EXPECT_EQ(field->text().toStdString(), areaLine("rect", "40,30,120,100"));
+    field->setSelection(6, 10);
+    EXPECT_EQ(copied(), "shape=\"rec");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(probe().lines().at(0), areaLine("rect", "40,30,120,100"));
+    EXPECT_EQ(form->cod->rowText(0).toStdString(), areaLine("rect", "40,30,120,100"));
 }
 
 TEST_F(ReshapeTest, DuplicateAddsACopyBesideThatUndoesInOneStep)

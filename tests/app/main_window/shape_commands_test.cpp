@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -118,7 +117,7 @@ TEST_F(ShapeCommandsTest, DeleteAsksAndOnYesRemovesTheSelectedPair)
     answerConfirm("yes");
     clickButton(form->SpeedButton5);
     EXPECT_EQ(probe().entries(), std::vector<std::string>{"RECT b"});
-    EXPECT_EQ(form->cod->toPlainText(), "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
+    EXPECT_EQ(codeViewText(), "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">");
     EXPECT_EQ(probe().selectedShape(), -1);
     EXPECT_TRUE(probe().unsavedChanges());
 }
@@ -137,19 +136,19 @@ TEST_F(ShapeCommandsTest, TheListAndTheCodeViewKeepARowPerShapeThroughDeletesAnd
         QStringList entries;
         for (const std::string& entry : probe().entries())
             entries << QString::fromStdString(entry);
-        return form->cod->toPlainText() == lines.join('\n') && rows == entries;
+        return codeViewText() == lines.join('\n') && rows == entries;
     };
     for (const int row : {3, 1, 0, 0}) {
         form->obj->setCurrentRow(row);
         answerConfirm("yes");
         clickButton(form->SpeedButton5);
-        EXPECT_TRUE(codeShown()) << "after deleting row " << row << ": " << form->cod->toPlainText().toStdString();
+        EXPECT_TRUE(codeShown()) << "after deleting row " << row << ": " << codeViewText().toStdString();
     }
     EXPECT_EQ(shapeCount(), 0);
-    EXPECT_EQ(form->cod->toPlainText(), "");
+    EXPECT_EQ(codeViewText(), "");
     for (int step = 0; step < 4; ++step) {
         form->Undo1->trigger();
-        EXPECT_TRUE(codeShown()) << "after undo " << step << ": " << form->cod->toPlainText().toStdString();
+        EXPECT_TRUE(codeShown()) << "after undo " << step << ": " << codeViewText().toStdString();
     }
     EXPECT_EQ(probe().lines(), (std::vector<std::string>{"line a", "line b", "", "line d"}));
 }

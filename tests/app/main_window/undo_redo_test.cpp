@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -131,7 +130,7 @@ TEST_F(UndoRedoTest, AWholeDragIsOneStepAndTheOutlineFollowsTheUndo)
 
     form->Undo1->trigger();
     EXPECT_EQ(probe().lines().at(0), "<area shape=\"rect\" coords=\"10,10,40,40\" href=\"\" target=\"\">");
-    EXPECT_EQ(form->cod->toPlainText().toStdString(), probe().lines().at(0));
+    EXPECT_EQ(codeViewText().toStdString(), probe().lines().at(0));
     EXPECT_EQ(displayPixel(60, 25), 0xFFFFFFFF);
     EXPECT_EQ(displayPixel(10, 25), 0xFFFF0000);
     // A click in move mode right after it moves nothing and keeps the step to redo.
@@ -279,7 +278,7 @@ TEST_F(UndoRedoTest, ARandomWalkOfChangesUndoesAndRedoesByteForByte)
         }
         ASSERT_EQ(shown(), history[index]);
         ASSERT_EQ(form->obj->count(), shapeCount());
-        EXPECT_EQ(form->cod->document()->blockCount(), std::max(1, shapeCount()));
+        EXPECT_EQ(form->cod->count(), shapeCount());
         EXPECT_EQ(closingAsks(), static_cast<std::ptrdiff_t>(index) != savedAt);
         EXPECT_EQ(form->Redo1->isEnabled(), index + 1 < history.size());
     }
