@@ -13,6 +13,8 @@ struct ImportedArea {
     std::string coords; // integers joined by ","
     std::string href;
     std::string target;
+
+    bool operator==(const ImportedArea&) const = default;
 };
 
 enum class AreaSkip { Default, Percentage, WrongCount, Unreadable };

@@ -18,6 +18,8 @@ struct MapImport {
     int percentageAreas = 0;
     int wrongCountAreas = 0;
     int unreadableAreas = 0;
+
+    bool operator==(const MapImport&) const = default;
 };
 
 // The map named by the usemap of the first image that has one and whose map exists, else the

@@ -19,15 +19,7 @@ TEST(MapImportBytesTest, AnImportComesBackWhole)
     imported.unreadableAreas = 5;
     const std::optional<MapImport> back = mapImportFromBytes(mapImportBytes(imported));
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->mapName, imported.mapName);
-    EXPECT_EQ(back->mapCount, 3);
-    EXPECT_TRUE(back->namedByImage);
-    EXPECT_EQ(back->pictureSource, "a b.gif");
-    ASSERT_EQ(back->areas.size(), 2u);
-    EXPECT_EQ(back->areas[0].name, "12:x");
-    EXPECT_EQ(back->areas[1].href, "h\"t");
-    EXPECT_EQ(back->areas[1].coords, "1,2,3,4,5,6");
-    EXPECT_EQ(back->areas[0].target, "_top");
+    EXPECT_TRUE(*back == imported);
     EXPECT_EQ(importSummary(*back), importSummary(imported));
 
     EXPECT_FALSE(mapImportFromBytes(mapImportBytes(std::nullopt)));
