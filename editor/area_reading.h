@@ -16,6 +16,8 @@ public:
     const Outline& drawnOutline() const;
     // Fails as the rewrite's reading of the items does (a circle's never fails).
     void checkRewrite() const;
+    // The first failure of the two, as the redraw would say it; empty when the line reads well.
+    const std::string& failure() const { return failure_; }
 
 private:
     enum class FailsIn : unsigned char { Nothing, Drawing, Rewrite };

@@ -1,6 +1,7 @@
 #include "output/map_check.h"
 
 #include "editor/area_map.h"
+#include "editor/area_reading.h"
 #include "editor/shape_geometry.h"
 #include "output/area_attributes.h"
 #include "output/markup_parts.h"
@@ -17,16 +18,7 @@ namespace {
 // What the redraw says about a line it cannot read.
 std::string redrawMessage(std::string_view entry, std::string_view line)
 {
-    const ShapeKind kind = kindOf(entry);
-    const CoordinateReading reading = readCoordinates(line);
-    try {
-        planOutline(kind, reading, 0, 0);
-        if (kind != ShapeKind::Circ)
-            checkRewriteItems(reading);
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return {};
+    return AreaReading(kindOf(entry), line).failure();
 }
 
 const char* const covered = "is covered by the areas before it, so no click reaches it";
