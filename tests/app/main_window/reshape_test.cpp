@@ -412,7 +412,7 @@ TEST_F(ReshapeTest, CtrlCInTheCodeViewStillCopiesItsSelectedText)
 
     // Whole lines: the rows selected, in their order.
     form->cod->setFocus();
-    form->cod->selectAll();
+    QTest::keyClick(form->cod, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(copied(), areaLine("rect", "40,30,120,100") + "\n" + areaLine("rect", "1,1,5,5"));
 
     // Part of a line: the edit key opens the row in a field whose text can be selected, not changed.
