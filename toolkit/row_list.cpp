@@ -1,6 +1,7 @@
 #include "toolkit/row_list.h"
 
 #include <QAbstractListModel>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -151,18 +152,29 @@ void RowList::letRowTextBeSelected()
     rows_->letRowsOpen();
     setItemDelegate(new ReadOnlyRowDelegate(this));
     setEditTriggers(SelectedClicked | DoubleClicked | EditKeyPressed);
+    auto* copy = new QAction("&Copy", this);
+    connect(copy, &QAction::triggered, this, [this] { copySelectedRows(); });
+    auto* all = new QAction("Select &All", this);
+    connect(all, &QAction::triggered, this, &QListView::selectAll);
+    addActions({copy, all});
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void RowList::keyPressEvent(QKeyEvent* event)
+bool RowList::copySelectedRows() const
 {
     QModelIndexList selected = selectionModel()->selectedRows();
-    if (!event->matches(QKeySequence::Copy) || selected.isEmpty()) {
-        QListView::keyPressEvent(event);
-        return;
-    }
+    if (selected.isEmpty())
+        return false;
     std::ranges::sort(selected, {}, &QModelIndex::row);
     QStringList lines;
     for (const QModelIndex& row : selected)
         lines << row.data().toString();
     QGuiApplication::clipboard()->setText(lines.join('\n'));
+    return true;
+}
+
+void RowList::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Copy) || !copySelectedRows())
+        QListView::keyPressEvent(event);
 }

@@ -31,7 +31,8 @@ public:
     void resetRows(int count);
 
     // Lets part of a row's text be selected and copied: a click on the selected row, a double
-    // click or the edit key opens the row in a read-only field.
+    // click or the edit key opens the row in a read-only field. Its menu offers Copy and Select
+    // All, as a text view's does.
     void letRowTextBeSelected();
 
 protected:
@@ -41,5 +42,8 @@ signals:
     void rowSelectionChanged();
 
 private:
+    // The selected rows' text, a line each in their order, to the clipboard; false with none.
+    bool copySelectedRows() const;
+
     RowListModel* rows_;
 };

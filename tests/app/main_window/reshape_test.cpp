@@ -414,6 +414,16 @@ TEST_F(ReshapeTest, CtrlCInTheCodeViewStillCopiesItsSelectedText)
     form->cod->setFocus();
     QTest::keyClick(form->cod, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(copied(), areaLine("rect", "40,30,120,100") + "\n" + areaLine("rect", "1,1,5,5"));
+    // Its menu, as a text view's: Select All, then Copy.
+    QGuiApplication::clipboard()->clear();
+    form->cod->clearSelection();
+    const QList<QAction*> menu = form->cod->actions();
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(form->cod->contextMenuPolicy(), Qt::ActionsContextMenu);
+    menu.at(1)->trigger();
+    menu.at(0)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              areaLine("rect", "40,30,120,100") + "\n" + areaLine("rect", "1,1,5,5"));
 
     // Part of a line: the edit key opens the row in a field whose text can be selected, not changed.
     form->cod->setCurrentRow(0);
