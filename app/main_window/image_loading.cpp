@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/cancellable_wait.h"
 #include "app/main_window/editor_state.h"
 #include "editor/picture_control.h"
 #include "editor/picture_loader.h"
@@ -7,7 +8,6 @@
 #include "editor/pictures/picture_bitmap.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
-#include "toolkit/progress_wait.h"
 #include "toolkit/text_rules.h"
 
 #include <QFileDialog>
@@ -65,21 +65,21 @@ void TForm1::loadImageFile(const std::string& path)
     std::optional<QImage> decoded;
     DrawnPicture drawn;
     std::exception_ptr noMemory;
-    {
-        ProgressWait wait(this, "Loading the picture...");
-        const DecodeWaiting waiting([&wait] { return wait.keepWaiting(); });
+    const bool loaded = waitCancellably(this, "Loading the picture...", [&] {
         try {
             picture = loadPicture(path);
             decoded = picture->decodedPixels();
             if (!decoded)
                 drawn = drawnAside(picture, d->options.background);
         } catch (const DecodeCancelled&) {
-            return;
+            throw;
         } catch (const PictureMemoryError&) {
             noMemory = std::current_exception();
         } catch (const std::exception&) {
         }
-    }
+    });
+    if (!loaded)
+        return;
 
     if (picture) {
         pix->took(*picture);

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/cancellable_wait.h"
 #include "app/main_window/editor_state.h"
 #include "editor/pictures/aside_work.h"
 #include "output/map_file.h"
@@ -7,7 +8,6 @@
 #include "toolkit/confirm_box.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/file_io.h"
-#include "toolkit/progress_wait.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -61,15 +61,10 @@ void TForm1::openMapFile(const std::string& path)
 {
     // A large file is read aside while the window keeps painting; Cancel changes nothing.
     MapRecords records;
-    {
-        ProgressWait wait(this, "Opening the map...");
-        const DecodeWaiting waiting([&wait] { return wait.keepWaiting(); });
-        try {
+    if (!waitCancellably(this, "Opening the map...", [&] {
             records = workAside<MapRecords>([path] { return decodeMapFile(readWholeFile(path)); });
-        } catch (const DecodeCancelled&) {
-            return;
-        }
-    }
+        }))
+        return;
     d->map.open(std::move(records.entries), std::move(records.lines));
     d->mapFile = path;
     rememberOpened(path);

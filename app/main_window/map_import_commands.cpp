@@ -1,5 +1,6 @@
 #include "app/main_window/main_window.h"
 
+#include "app/main_window/cancellable_wait.h"
 #include "app/main_window/editor_state.h"
 #include "editor/area_line.h"
 #include "editor/pictures/isolated_decode.h"
@@ -14,7 +15,6 @@
 #include "toolkit/display_text.h"
 #include "toolkit/file_io.h"
 #include "toolkit/message_box.h"
-#include "toolkit/progress_wait.h"
 
 #include <QFileDialog>
 
@@ -59,10 +59,7 @@ void TForm1::importHtmlMapFile(const std::string& path)
     // memory is stopped at the limits. A page nested deeper than browsers build one is refused
     // before it is read for its maps, which would take time growing with the square of its depth.
     std::optional<MapImport> imported;
-    {
-        ProgressWait wait(this, "Importing the map...");
-        const DecodeWaiting waiting([&wait] { return wait.keepWaiting(); });
-        try {
+    if (!waitCancellably(this, "Importing the map...", [&] {
             imported = mapImportFromBytes(decodeIsolated(
                 [&path] {
                     const std::string page = readWholeFile(path);
@@ -72,10 +69,8 @@ void TForm1::importHtmlMapFile(const std::string& path)
                     return mapImportBytes(importPageMap(page));
                 },
                 pageReadingLimits, "\"" + fileNameOf(path) + "\" is too large or too complex to import."));
-        } catch (const DecodeCancelled&) {
-            return;
-        }
-    }
+        }))
+        return;
     if (!imported) {
         showMessage(this, "\"" + displayText(fileNameOf(path)) + "\" holds no image map with areas.");
         return;

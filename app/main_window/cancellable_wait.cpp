@@ -1,0 +1,16 @@
+#include "app/main_window/cancellable_wait.h"
+
+#include "editor/pictures/isolated_decode.h"
+#include "toolkit/progress_wait.h"
+
+bool waitCancellably(QWidget* parent, const QString& text, const std::function<void()>& work)
+{
+    ProgressWait wait(parent, text);
+    const DecodeWaiting waiting([&wait] { return wait.keepWaiting(); });
+    try {
+        work();
+    } catch (const DecodeCancelled&) {
+        return false;
+    }
+    return true;
+}

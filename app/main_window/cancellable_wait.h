@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Runs long work while the windows keep painting; after half a second a box with the text
+// offers Cancel. False when the user cancelled: nothing of the work may be used then.
+bool waitCancellably(QWidget* parent, const QString& text, const std::function<void()>& work);
