@@ -103,7 +103,7 @@ void AreaMap::paste(std::vector<std::string> entries, std::vector<std::string> l
 {
     for (std::string& entry : entries)
         entry.append(copySuffix);
-    history_->push(new AppendShapesEdit(shapes_, "Paste", std::move(entries), std::move(lines)));
+    history_->push(new AppendShapesEdit(shapes_, "Paste", {std::move(entries), std::move(lines), {}}));
 }
 
 int AreaMap::moveInList(int index, ListMove move)
@@ -137,25 +137,30 @@ int AreaMap::moveInList(int index, ListMove move)
 
 void AreaMap::clear()
 {
-    history_->push(new ReplaceAllShapesEdit(shapes_, "Clear Area Map", {}, {}));
+    history_->push(new ReplaceAllShapesEdit(shapes_, "Clear Area Map", {}));
 }
 
-void AreaMap::import(const std::vector<Shape>& shapes)
+ShapeRows AreaMap::rowsOf(std::vector<Shape> shapes)
 {
-    std::vector<std::string> entries;
-    std::vector<std::string> lines;
-    entries.reserve(shapes.size());
-    lines.reserve(shapes.size());
-    for (const Shape& shape : shapes) {
-        entries.push_back(entryOf(shape.kindWord, shape.name));
-        lines.push_back(shape.line);
+    ShapeRows rows;
+    rows.entries.reserve(shapes.size());
+    rows.lines.reserve(shapes.size());
+    for (Shape& shape : shapes) {
+        rows.entries.push_back(entryOf(shape.kindWord, shape.name));
+        rows.lines.push_back(std::move(shape.line));
     }
-    history_->push(new AppendShapesEdit(shapes_, "Import HTML Map", std::move(entries), std::move(lines)));
+    rows.readAll();
+    return rows;
 }
 
-void AreaMap::open(std::vector<std::string> entries, std::vector<std::string> lines)
+void AreaMap::import(ShapeRows rows)
 {
-    history_->push(new ReplaceAllShapesEdit(shapes_, "Open Map", std::move(entries), std::move(lines)));
+    history_->push(new AppendShapesEdit(shapes_, "Import HTML Map", std::move(rows)));
+}
+
+void AreaMap::open(ShapeRows rows)
+{
+    history_->push(new ReplaceAllShapesEdit(shapes_, "Open Map", std::move(rows)));
     markSaved();
 }
 

@@ -56,9 +56,12 @@ public:
     // the one a browser follows. Returns its new index; nothing happens when it is there already.
     enum class ListMove { Earlier, Later, ToFront, ToBack };
     int moveInList(int index, ListMove move);
-    void import(const std::vector<Shape>& shapes);
+    // The pairs of the shapes, their lines read: all of an import's work that can be done
+    // before it changes anything, on any thread.
+    static ShapeRows rowsOf(std::vector<Shape> shapes);
+    void import(ShapeRows rows);
     // Replaces every shape with a file's records, taken as they are; the result counts as saved.
-    void open(std::vector<std::string> entries, std::vector<std::string> lines);
+    void open(ShapeRows rows);
 
     // Whether the shapes differ from what was last saved or opened.
     bool mapModified() const;

@@ -99,28 +99,32 @@ void RemoveShapeEdit::undo()
     shapes_.insert(index_, entry_, line_);
 }
 
-ShapeListsEdit::ShapeListsEdit(ShapePair& shapes, const QString& text, std::vector<std::string> entries,
-                               std::vector<std::string> lines)
-    : QUndoCommand(text), shapes_(shapes), entries_(std::move(entries)), lines_(std::move(lines))
+ShapeListsEdit::ShapeListsEdit(ShapePair& shapes, const QString& text, ShapeRows rows)
+    : QUndoCommand(text), shapes_(shapes), rows_(std::move(rows))
+{
+}
+
+AppendShapesEdit::AppendShapesEdit(ShapePair& shapes, const QString& text, ShapeRows rows)
+    : ShapeListsEdit(shapes, text, std::move(rows)), count_(static_cast<int>(rows_.lines.size()))
 {
 }
 
 void AppendShapesEdit::redo()
 {
-    shapes_.appendAll(entries_, lines_);
+    shapes_.appendAll(rows_);
 }
 
 void AppendShapesEdit::undo()
 {
-    shapes_.removeLast(static_cast<int>(entries_.size()));
+    rows_ = shapes_.takeLast(count_);
 }
 
 void ReplaceAllShapesEdit::redo()
 {
-    shapes_.exchange(entries_, lines_);
+    shapes_.exchange(rows_);
 }
 
 void ReplaceAllShapesEdit::undo()
 {
-    shapes_.exchange(entries_, lines_);
+    shapes_.exchange(rows_);
 }

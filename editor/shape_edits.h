@@ -80,20 +80,22 @@ private:
 // A step that holds whole lists of pairs: those it puts in, or those it took out.
 class ShapeListsEdit : public QUndoCommand {
 public:
-    ShapeListsEdit(ShapePair& shapes, const QString& text, std::vector<std::string> entries,
-                   std::vector<std::string> lines);
+    ShapeListsEdit(ShapePair& shapes, const QString& text, ShapeRows rows);
 
 protected:
     ShapePair& shapes_;
-    std::vector<std::string> entries_;
-    std::vector<std::string> lines_;
+    ShapeRows rows_;
 };
 
+// Holds its pairs while they are out of the shapes: undone, or not yet done.
 class AppendShapesEdit : public ShapeListsEdit {
 public:
-    using ShapeListsEdit::ShapeListsEdit;
+    AppendShapesEdit(ShapePair& shapes, const QString& text, ShapeRows rows);
     void redo() override;
     void undo() override;
+
+private:
+    int count_;
 };
 
 // All pairs change places with those held: redo puts the new ones in, undo the old ones back.

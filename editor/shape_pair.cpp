@@ -2,7 +2,17 @@
 
 #include "toolkit/text_rules.h"
 
+#include <iterator>
 #include <stdexcept>
+#include <type_traits>
+
+void ShapeRows::readAll()
+{
+    readings.clear();
+    readings.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        readings.emplace_back(std::in_place, kindOf(entries.at(i)), lines[i]);
+}
 
 void ShapePair::setListener(Listener listener)
 {
@@ -74,34 +84,44 @@ void ShapePair::clear()
     notify(Change::Reset, -1);
 }
 
-void ShapePair::exchange(std::vector<std::string>& entries, std::vector<std::string>& lines)
+void ShapePair::exchange(ShapeRows& rows)
 {
-    if (entries.size() != lines.size())
-        throw std::logic_error("shape entries and area lines must pair up");
-    entries_.swap(entries);
-    lines_.swap(lines);
-    readings_.assign(lines_.size(), std::nullopt);
-    notify(Change::Reset, -1);
-}
-
-void ShapePair::appendAll(const std::vector<std::string>& entries, const std::vector<std::string>& lines)
-{
-    if (entries.size() != lines.size())
-        throw std::logic_error("shape entries and area lines must pair up");
-    entries_.insert(entries_.end(), entries.begin(), entries.end());
-    lines_.insert(lines_.end(), lines.begin(), lines.end());
+    checkPairing(rows);
+    entries_.swap(rows.entries);
+    lines_.swap(rows.lines);
+    readings_.swap(rows.readings);
     readings_.resize(lines_.size());
     notify(Change::Reset, -1);
 }
 
-void ShapePair::removeLast(int removed)
+void ShapePair::appendAll(ShapeRows& rows)
 {
-    if (removed < 0 || removed > count())
-        throwListIndexOutOfBounds(count() - removed);
-    lines_.resize(lines_.size() - static_cast<std::size_t>(removed));
-    entries_.resize(entries_.size() - static_cast<std::size_t>(removed));
-    readings_.resize(lines_.size());
+    checkPairing(rows);
+    rows.readings.resize(rows.lines.size());
+    const auto moveAfter = [](auto& to, auto& from) {
+        to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        from.clear();
+    };
+    moveAfter(entries_, rows.entries);
+    moveAfter(lines_, rows.lines);
+    moveAfter(readings_, rows.readings);
     notify(Change::Reset, -1);
+}
+
+ShapeRows ShapePair::takeLast(int taken)
+{
+    if (taken < 0 || taken > count())
+        throwListIndexOutOfBounds(count() - taken);
+    const auto kept = static_cast<std::ptrdiff_t>(count() - taken);
+    const auto moveOut = [kept](auto& from) {
+        std::remove_reference_t<decltype(from)> out(std::make_move_iterator(from.begin() + kept),
+                                                     std::make_move_iterator(from.end()));
+        from.erase(from.begin() + kept, from.end());
+        return out;
+    };
+    ShapeRows rows{moveOut(entries_), moveOut(lines_), moveOut(readings_)};
+    notify(Change::Reset, -1);
+    return rows;
 }
 
 void ShapePair::notify(Change change, int index)
@@ -110,6 +130,12 @@ void ShapePair::notify(Change change, int index)
     revision_ = ++lastRevision;
     if (listener_)
         listener_(change, index);
+}
+
+void ShapePair::checkPairing(const ShapeRows& rows)
+{
+    if (rows.entries.size() != rows.lines.size() || (!rows.readings.empty() && rows.readings.size() != rows.lines.size()))
+        throw std::logic_error("shape entries, area lines and their readings must pair up");
 }
 
 void ShapePair::checkIndex(int index) const

@@ -8,6 +8,19 @@
 #include <string>
 #include <vector>
 
+// Pairs that go into the shapes or come out of them as a whole, each with what the redraw
+// reads from its line where that is known already: a whole map's lines can be read aside,
+// before they are put in on the window's thread.
+struct ShapeRows {
+    std::vector<std::string> entries;
+    std::vector<std::string> lines;
+    // Empty (each line is read on first use) or one per line.
+    std::vector<std::optional<AreaReading>> readings;
+
+    // Reads every line now.
+    void readAll();
+};
+
 // The shapes of the map: the shape list (one entry per shape) and the code lines (one area
 // line per shape) side by side. Every operation keeps entry i and line i together.
 class ShapePair {
@@ -34,15 +47,17 @@ public:
     void replace(int index, std::string entry, std::string line);
     void remove(int index);
     void clear();
-    // Puts the given pairs in place of all the pairs, and those into the arguments.
-    void exchange(std::vector<std::string>& entries, std::vector<std::string>& lines);
-    // Appends the given pairs in order, or removes that many from the end.
-    void appendAll(const std::vector<std::string>& entries, const std::vector<std::string>& lines);
-    void removeLast(int count);
+    // Puts the given pairs in place of all the pairs, and those into the argument.
+    void exchange(ShapeRows& rows);
+    // Moves the given pairs in after the others, in order, leaving the argument empty; and
+    // moves that many out from the end again, so that a large step holds its pairs only once.
+    void appendAll(ShapeRows& rows);
+    ShapeRows takeLast(int count);
 
 private:
     void notify(Change change, int index);
     void checkIndex(int index) const;
+    static void checkPairing(const ShapeRows& rows);
 
     std::vector<std::string> entries_;
     std::vector<std::string> lines_;

@@ -59,13 +59,19 @@ void TForm1::OpenMap1Click()
 
 void TForm1::openMapFile(const std::string& path)
 {
-    // A large file is read aside while the window keeps painting; Cancel changes nothing.
-    MapRecords records;
+    // A large file is read, and its lines for the redraw, aside while the window keeps
+    // painting; Cancel changes nothing.
+    ShapeRows rows;
     if (!waitCancellably(this, "Opening the map...", [&] {
-            records = workAside<MapRecords>([path] { return decodeMapFile(readWholeFile(path)); });
+            rows = workAside<ShapeRows>([path] {
+                MapRecords records = decodeMapFile(readWholeFile(path));
+                ShapeRows read{std::move(records.entries), std::move(records.lines), {}};
+                read.readAll();
+                return read;
+            });
         }))
         return;
-    d->map.open(std::move(records.entries), std::move(records.lines));
+    d->map.open(std::move(rows));
     d->mapFile = path;
     rememberOpened(path);
     RedrawAreas(0, 0);

@@ -3,7 +3,7 @@
 #include "app/main_window/cancellable_wait.h"
 #include "app/main_window/editor_state.h"
 #include "editor/area_line.h"
-#include "editor/pictures/isolated_decode.h"
+#include "editor/pictures/aside_work.h"
 #include "editor/picture_loader.h"
 #include "output/map_import.h"
 #include "output/map_import_bytes.h"
@@ -29,6 +29,15 @@ bool isFile(const std::string& path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::vector<AreaMap::Shape> shapesOf(const std::vector<ImportedArea>& areas)
+{
+    std::vector<AreaMap::Shape> shapes;
+    shapes.reserve(areas.size());
+    for (const ImportedArea& area : areas)
+        shapes.push_back({area.kindWord, area.name, buildAreaLine(area.shape, area.coords, area.href, area.target)});
+    return shapes;
 }
 
 } // namespace
@@ -58,9 +67,15 @@ void TForm1::importHtmlMapFile(const std::string& path)
     // nothing changed, while the window keeps painting; one that would take forever or all
     // memory is stopped at the limits. A page nested deeper than browsers build one is refused
     // before it is read for its maps, which would take time growing with the square of its depth.
-    std::optional<MapImport> imported;
+    // The child's answer is decoded, and its areas' lines built and read, aside too: for a
+    // page of 100,000 areas that is a tenth of a second the window would not answer.
+    struct Imported {
+        std::optional<MapImport> page;
+        ShapeRows rows;
+    };
+    Imported imported;
     if (!waitCancellably(this, "Importing the map...", [&] {
-            imported = mapImportFromBytes(decodeIsolated(
+            std::string answer = decodeIsolated(
                 [&path] {
                     const std::string page = readWholeFile(path);
                     if (nestsDeeperThan(page, pageDepthLimit))
@@ -68,24 +83,26 @@ void TForm1::importHtmlMapFile(const std::string& path)
                                        + std::to_string(pageDepthLimit) + " deep, deeper than a browser builds a page; it cannot be imported.");
                     return mapImportBytes(importPageMap(page));
                 },
-                pageReadingLimits, "\"" + fileNameOf(path) + "\" is too large or too complex to import."));
+                pageReadingLimits, "\"" + fileNameOf(path) + "\" is too large or too complex to import.");
+            imported = workAside<Imported>([answer = std::move(answer)] {
+                Imported read{mapImportFromBytes(answer), {}};
+                if (read.page)
+                    read.rows = AreaMap::rowsOf(shapesOf(read.page->areas));
+                return read;
+            });
         }))
         return;
-    if (!imported) {
+    if (!imported.page) {
         showMessage(this, "\"" + displayText(fileNameOf(path)) + "\" holds no image map with areas.");
         return;
     }
     rememberOpened(path);
     if (!pix->hasPicture())
-        offerPagePicture(path, imported->pictureSource);
+        offerPagePicture(path, imported.page->pictureSource);
 
     // Appended as Open Map puts its records in: no entry selected afterwards, then a redraw.
     // The areas are not saved in any map file yet: the import is a change like any other.
-    std::vector<AreaMap::Shape> areas;
-    areas.reserve(imported->areas.size());
-    for (const ImportedArea& area : imported->areas)
-        areas.push_back({area.kindWord, area.name, buildAreaLine(area.shape, area.coords, area.href, area.target)});
-    d->map.import(areas);
+    d->map.import(std::move(imported.rows));
     RedrawAreas(0, 0);
-    showMessage(this, displayText(importSummary(*imported)));
+    showMessage(this, displayText(importSummary(*imported.page)));
 }

@@ -27,13 +27,13 @@ TEST(AreaMapTest, EachChangeIsOneStepBackAndForward)
     map.setListener([&](ShapePair::Change, int) { ++told; });
     EXPECT_FALSE(map.mapModified());
 
-    map.open({"POLY a", "odd"}, {"line a", "line odd"});
+    map.open({{"POLY a", "odd"}, {"line a", "line odd"}, {}});
     EXPECT_FALSE(map.mapModified());
     map.add({"RECT", "b", "line b"});
     map.edit(0, {"POLY", "A", "line A"});
     map.move(1, "line odd moved");
     map.remove(1);
-    map.import({{"CIRC", "c", "line c"}, {"RECT", "d", "line d"}});
+    map.import(AreaMap::rowsOf({{"CIRC", "c", "line c"}, {"RECT", "d", "line d"}}));
     map.clear();
     const std::vector<std::pair<Texts, Texts>> steps = {
         {{"POLY a", "odd"}, {"line a", "line odd"}},

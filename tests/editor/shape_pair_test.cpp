@@ -43,16 +43,24 @@ TEST(ShapePairTest, InsertsAppendsAndRemovesFromTheEndInStep)
     pair.append("b", "line b");
     pair.insert(0, "a", "line a");
     pair.insert(2, "c", "line c");
-    pair.appendAll({"d", "e"}, {"line d", "line e"});
+    ShapeRows appended{{"d", "e"}, {"line d", "line e"}, {}};
+    pair.appendAll(appended);
+    EXPECT_TRUE(appended.lines.empty());
     EXPECT_EQ(pair.entries(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(pair.lines(), (std::vector<std::string>{"line a", "line b", "line c", "line d", "line e"}));
     EXPECT_EQ(seen[1], std::make_pair(ShapePair::Change::Inserted, 0));
-    pair.removeLast(3);
+    const ShapeRows taken = pair.takeLast(3);
+    EXPECT_EQ(taken.entries, (std::vector<std::string>{"c", "d", "e"}));
+    EXPECT_EQ(taken.lines, (std::vector<std::string>{"line c", "line d", "line e"}));
     EXPECT_EQ(pair.entries(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(pair.lines(), (std::vector<std::string>{"line a", "line b"}));
     EXPECT_THROW(pair.insert(3, "x", "x"), AppError);
-    EXPECT_THROW(pair.removeLast(3), AppError);
-    EXPECT_THROW(pair.appendAll({"x"}, {}), std::logic_error);
+    EXPECT_THROW(pair.takeLast(3), AppError);
+    ShapeRows unpaired{{"x"}, {}, {}};
+    EXPECT_THROW(pair.appendAll(unpaired), std::logic_error);
+    ShapeRows unread{{"x"}, {"y"}, {}};
+    unread.readings.resize(2);
+    EXPECT_THROW(pair.appendAll(unread), std::logic_error);
     EXPECT_EQ(pair.count(), 2);
 }
 
@@ -60,16 +68,14 @@ TEST(ShapePairTest, ExchangeReplacesEverythingHandsTheOldPairsBackAndRefusesUnpa
 {
     ShapePair pair;
     pair.append("old", "old line");
-    std::vector<std::string> entries{"", "POLY x"};
-    std::vector<std::string> lines{"", "y"};
-    pair.exchange(entries, lines);
+    ShapeRows rows{{"", "POLY x"}, {"", "y"}, {}};
+    pair.exchange(rows);
     EXPECT_EQ(pair.entries(), (std::vector<std::string>{"", "POLY x"}));
     EXPECT_EQ(pair.lines(), (std::vector<std::string>{"", "y"}));
-    EXPECT_EQ(entries, std::vector<std::string>{"old"});
-    EXPECT_EQ(lines, std::vector<std::string>{"old line"});
-    std::vector<std::string> unpaired{"a"};
-    std::vector<std::string> none;
-    EXPECT_THROW(pair.exchange(unpaired, none), std::logic_error);
+    EXPECT_EQ(rows.entries, std::vector<std::string>{"old"});
+    EXPECT_EQ(rows.lines, std::vector<std::string>{"old line"});
+    ShapeRows unpaired{{"a"}, {}, {}};
+    EXPECT_THROW(pair.exchange(unpaired), std::logic_error);
     EXPECT_EQ(pair.count(), 2);
 }
 
@@ -93,9 +99,12 @@ TEST(ShapePairTest, EveryChangeGivesARevisionNoPairHadBefore)
         {&pair, [](ShapePair& p) { p.replace(0, "RECT b", "line b"); }},
         {&pair, [](ShapePair& p) { p.replace(0, "RECT b", "line c"); }},
         {&pair, [](ShapePair& p) { p.remove(0); }},
-        {&pair, [](ShapePair& p) { p.appendAll({"x"}, {"y"}); }},
+        {&pair, [](ShapePair& p) {
+             ShapeRows rows{{"x"}, {"y"}, {}};
+             p.appendAll(rows);
+         }},
         {&pair, [](ShapePair& p) { p.insert(0, "w", "v"); }},
-        {&pair, [](ShapePair& p) { p.removeLast(1); }},
+        {&pair, [](ShapePair& p) { p.takeLast(1); }},
         {&pair, [](ShapePair& p) { p.clear(); }}};
     for (const auto& [changed, change] : changes) {
         change(*changed);
@@ -138,7 +147,9 @@ TEST(ShapePairTest, AReadingKeptBetweenChangesIsTheSameAsAFreshOne)
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
     };
     const auto anyIndex = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const auto coin = [&] { return std::uniform_int_distribution<int>(0, 1)(random) == 0; };
     ShapePair pair;
+    ShapeRows held; // pairs out of the shapes, to be put back with what was read from them
     for (int step = 0; step < 3000; ++step) {
         const int count = pair.count();
         switch (std::uniform_int_distribution<int>(0, 9)(random)) {
@@ -158,20 +169,29 @@ TEST(ShapePairTest, AReadingKeptBetweenChangesIsTheSameAsAFreshOne)
             if (count > 0)
                 pair.remove(anyIndex(count));
             break;
-        case 6:
-            pair.appendAll({any(entries), any(entries)}, {any(lines), any(lines)});
-            break;
-        case 7:
-            if (count > 3)
-                pair.removeLast(2);
-            break;
-        case 8: {
-            std::vector<std::string> newEntries = {any(entries)};
-            std::vector<std::string> newLines = {any(lines)};
-            if (count < 10)
-                pair.exchange(newEntries, newLines);
+        case 6: {
+            // Pairs come in new, read ahead or not, or come back with what was read from them.
+            if (held.lines.empty() || coin()) {
+                ShapeRows rows{{any(entries), any(entries)}, {any(lines), any(lines)}, {}};
+                if (coin())
+                    rows.readAll();
+                pair.appendAll(rows);
+            } else {
+                pair.appendAll(held);
+            }
             break;
         }
+        case 7:
+            if (count > 3)
+                held = pair.takeLast(2);
+            break;
+        case 8:
+            if (count < 10) {
+                if (held.lines.empty())
+                    held = ShapeRows{{any(entries)}, {any(lines)}, {}};
+                pair.exchange(held);
+            }
+            break;
         default:
             if (count > 40)
                 pair.clear();
