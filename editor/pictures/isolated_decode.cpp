@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -20,9 +23,16 @@ using Clock = std::chrono::steady_clock;
 
 thread_local const DecodeWaiting* currentWaiting = nullptr;
 
-// The first byte the child writes tells how the decode ended.
+// The child writes one byte that tells how the decode ended, the answer's length, and the
+// answer: the length lets the editor take in a large answer without copying it as it grows.
 constexpr char succeeded = '+';
 constexpr char refused = '-';
+
+struct AnswerHeader {
+    char outcome = 0;
+    std::uint64_t length = 0;
+};
+constexpr std::size_t headerSize = 1 + sizeof(std::uint64_t);
 
 // The size of the address space now, which the child starts from.
 rlim_t addressSpaceInUse()
@@ -36,7 +46,7 @@ rlim_t addressSpaceInUse()
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }
 
-void writeAll(int fd, const std::string& bytes)
+void writeAll(int fd, std::string_view bytes)
 {
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -48,6 +58,16 @@ void writeAll(int fd, const std::string& bytes)
     }
 }
 
+void writeAnswer(int fd, char outcome, std::string_view answer)
+{
+    char header[headerSize];
+    header[0] = outcome;
+    const std::uint64_t length = answer.size();
+    std::memcpy(header + 1, &length, sizeof length);
+    writeAll(fd, {header, headerSize});
+    writeAll(fd, answer);
+}
+
 [[noreturn]] void runChild(int out, const std::function<std::string()>& decode, rlim_t memoryLimit)
 {
     // A fault in the library ends the child there and then; the handlers the editor (or a
@@ -57,9 +77,9 @@ void writeAll(int fd, const std::string& bytes)
     const rlimit memory{memoryLimit, memoryLimit};
     ::setrlimit(RLIMIT_AS, &memory);
     try {
-        writeAll(out, succeeded + decode());
+        writeAnswer(out, succeeded, decode());
     } catch (const AppError& error) {
-        writeAll(out, refused + std::string(error.what()));
+        writeAnswer(out, refused, error.what());
     } catch (...) {
         ::_exit(1);
     }
@@ -70,10 +90,16 @@ void writeAll(int fd, const std::string& bytes)
 enum class Reading { Finished, TimedOut, Cancelled };
 
 // Reads until the child closes its end, or gives up at the deadline, or when the one waiting
-// no longer wants to.
-Reading readUntilClosed(int in, std::string& into, Clock::time_point deadline, const DecodeWaiting* waiting)
+// no longer wants to. The waiting is asked at every slice, also while a long answer streams in.
+// The answer goes into memory taken once, up to the length the header gives and the child
+// could have made.
+Reading readAnswer(int in, AnswerHeader& header, std::string& into, std::size_t largest, Clock::time_point deadline,
+                   const DecodeWaiting* waiting)
 {
     char buffer[65536];
+    char headerBytes[headerSize];
+    std::size_t headerRead = 0;
+    Clock::time_point nextAsk = Clock::now() + waitingSlice;
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
@@ -83,17 +109,31 @@ Reading readUntilClosed(int in, std::string& into, Clock::time_point deadline, c
         const int ready = ::poll(&entry, 1, static_cast<int>(slice.count()));
         if (ready < 0 && errno != EINTR)
             return Reading::TimedOut;
-        if (ready <= 0) {
-            if (waiting && !waiting->keepWaiting())
+        if (waiting && (ready <= 0 || Clock::now() >= nextAsk)) {
+            if (!waiting->keepWaiting())
                 return Reading::Cancelled;
-            continue;
+            nextAsk = Clock::now() + waitingSlice;
         }
+        if (ready <= 0)
+            continue;
         const ssize_t received = ::read(in, buffer, sizeof buffer);
         if (received < 0 && errno == EINTR)
             continue;
         if (received <= 0)
             return received == 0 ? Reading::Finished : Reading::TimedOut;
-        into.append(buffer, static_cast<std::size_t>(received));
+        std::string_view bytes(buffer, static_cast<std::size_t>(received));
+        if (headerRead < headerSize) {
+            const std::size_t taken = std::min(bytes.size(), headerSize - headerRead);
+            std::memcpy(headerBytes + headerRead, bytes.data(), taken);
+            headerRead += taken;
+            bytes.remove_prefix(taken);
+            if (headerRead < headerSize)
+                continue;
+            header.outcome = headerBytes[0];
+            std::memcpy(&header.length, headerBytes + 1, sizeof header.length);
+            into.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(header.length, largest)));
+        }
+        into.append(bytes);
     }
 }
 
@@ -134,8 +174,9 @@ std::string decodeIsolated(const std::function<std::string()>& decode, const Iso
         throw AppError(failure);
     }
 
-    std::string output;
-    const Reading reading = readUntilClosed(channel[0], output, deadline, DecodeWaiting::current());
+    AnswerHeader header;
+    std::string answer;
+    const Reading reading = readAnswer(channel[0], header, answer, limits.memoryBytes, deadline, DecodeWaiting::current());
     ::close(channel[0]);
     const bool finished = reading == Reading::Finished;
     if (!finished)
@@ -143,11 +184,12 @@ std::string decodeIsolated(const std::function<std::string()>& decode, const Iso
     const int status = waitForExit(child);
     if (reading == Reading::Cancelled)
         throw DecodeCancelled();
-    if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
+    if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || header.outcome == 0
+        || answer.size() != header.length)
         throw AppError(failure);
-    if (output.front() == refused)
-        throw AppError(output.substr(1));
-    return output.substr(1);
+    if (header.outcome == refused)
+        throw AppError(answer);
+    return answer;
 }
 
 DecodeWaiting::DecodeWaiting(std::function<bool()> keepWaiting)

@@ -83,3 +83,26 @@ TEST(IsolatedDecodeTest, HandsBackWhatTheDecoderReturned)
 }
 
 } // namespace
+
+// A large answer takes a while to come through the pipe; the window is asked whether to go on
+// all the while, as when the child is still at work, so that it paints and its Cancel counts,
+// and is back soon after the last time it was asked.
+TEST(IsolatedDecodeTest, KeepsAskingWhetherToWaitWhileALargeAnswerComesIn)
+{
+    const std::size_t size = std::size_t(256) << 20;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastAsk{};
+    Clock::duration longestBetweenAsks{};
+    const DecodeWaiting waiting([&] {
+        const Clock::time_point now = Clock::now();
+        if (lastAsk != Clock::time_point{})
+            longestBetweenAsks = std::max(longestBetweenAsks, now - lastAsk);
+        lastAsk = now;
+        return true;
+    });
+    const std::string answer = decodeIsolated([size] { return std::string(size, 'x'); },
+                                              {std::chrono::minutes(1), std::size_t(2) << 30}, "Unreadable file");
+    longestBetweenAsks = std::max(longestBetweenAsks, Clock::now() - lastAsk);
+    EXPECT_EQ(answer.size(), size);
+    EXPECT_LT(longestBetweenAsks, 100ms * sanitizerSlowdown);
+}
