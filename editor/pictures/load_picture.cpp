@@ -22,6 +22,12 @@ std::unique_ptr<Picture> decoded(QImage image, Backdrop backdrop = Backdrop::Whi
     return std::make_unique<ImagePicture>(std::move(image), backdrop);
 }
 
+// Plain or gzip-compressed alike.
+std::unique_ptr<Picture> openSvg(std::string bytes)
+{
+    return decoded(readSvg(bytes), Backdrop::Background);
+}
+
 // A reader takes the file's bytes, or, for a kind Qt reads, names Qt's format: Qt then reads
 // a file piece by piece, as it decodes, instead of the whole file first.
 struct Reader {
@@ -45,12 +51,8 @@ constexpr Reader readers[] = {
     {"webp", nullptr, "webp", Backdrop::Background},
     {"tif", nullptr, "tiff", Backdrop::Background},
     {"tiff", nullptr, "tiff", Backdrop::Background},
-    {.extension = "svg",
-     .read = [](std::string bytes) { return decoded(readSvg(bytes), Backdrop::Background); },
-     .inChild = true},
-    {.extension = "svgz",
-     .read = [](std::string bytes) { return decoded(readSvg(bytes), Backdrop::Background); },
-     .inChild = true},
+    {.extension = "svg", .read = openSvg, .inChild = true},
+    {.extension = "svgz", .read = openSvg, .inChild = true},
     {"avif", [](std::string bytes) { return decoded(readAvif(bytes), Backdrop::Background); }},
 };
 
