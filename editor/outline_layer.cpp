@@ -8,6 +8,17 @@ void OutlineLayer::hold(const LayerInputs& inputs, QImage image)
     image_ = std::move(image);
 }
 
+std::optional<int> OutlineLayer::leftOutInsteadOf(const LayerInputs& inputs) const
+{
+    if (!inputs_ || image_.isNull() || inputs_->left == inputs.left)
+        return std::nullopt;
+    LayerInputs same = *inputs_;
+    same.left = inputs.left;
+    if (same != inputs)
+        return std::nullopt;
+    return inputs_->left;
+}
+
 QImage OutlineLayer::release()
 {
     inputs_.reset();

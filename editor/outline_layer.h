@@ -26,6 +26,10 @@ public:
     // not all read well, so a redraw must draw them itself to stop where they fail.
     bool isFor(const LayerInputs& inputs) const { return inputs_ == inputs; }
     const QImage& image() const { return image_; }
+    // The shape the layer leaves out, when it holds pixels made for inputs that differ from
+    // these only in that shape: a change of selection then moves the gap from one shape to
+    // the other instead of drawing every outline again.
+    std::optional<int> leftOutInsteadOf(const LayerInputs& inputs) const;
 
     void hold(const LayerInputs& inputs, QImage image);
     // Gives up the pixels, to be drawn again in the same memory when nothing else shares it.

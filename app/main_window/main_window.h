@@ -44,6 +44,7 @@ class Tfoptions;
 class Tfprop;
 
 struct EditorState;
+struct LayerInputs;
 struct SceneInputs;
 enum class Tool;
 
@@ -290,6 +291,7 @@ private:
     // the pen or the selection changed. Nothing when there is no such shape, or when one fails
     // to read: then only a redraw of all shapes in order shows how far the drawing gets.
     const QImage* outlineLayer();
+    bool moveLayerGap(const LayerInputs& inputs);
     SceneInputs sceneInputs();
 
     // Undo and Redo: the picture shows the step taken.

@@ -199,7 +199,7 @@ const QImage* TForm1::outlineLayer()
     const DrawingOptions& options = d->options;
     const LayerInputs inputs{d->imageCopy->cacheKey(), shapes.revision(), options.lineColour,
                              penStyleAt(options.lineStyle).value_or(Qt::SolidLine), selected};
-    if (!d->outlineLayer.isFor(inputs)) {
+    if (!d->outlineLayer.isFor(inputs) && !moveLayerGap(inputs)) {
         Canvas layer;
         layer.image() = d->outlineLayer.release();
         layer.becomeCopyOf(*d->imageCopy);
@@ -222,6 +222,51 @@ const QImage* TForm1::outlineLayer()
         d->outlineLayer.hold(inputs, readsWell ? std::move(layer.image()) : QImage());
     }
     return d->outlineLayer.image().isNull() ? nullptr : &d->outlineLayer.image();
+}
+
+// A change of selection alone: the shape that was left out is drawn on the layer, and where
+// the newly selected one was drawn the clean picture comes back with every other outline that
+// crosses it. False when the layer was not made for the same inputs but the selection, or when
+// a shape fails to read: the layer is then made anew.
+bool TForm1::moveLayerGap(const LayerInputs& inputs)
+{
+    const std::optional<int> wasLeft = d->outlineLayer.leftOutInsteadOf(inputs);
+    if (!wasLeft)
+        return false;
+    const ShapePair& shapes = d->map.shapes();
+    Canvas layer;
+    layer.setPenColour(inputs.penColour);
+    layer.setPenStyle(inputs.penStyle);
+    try {
+        if (*wasLeft >= 0) {
+            const AreaReading& reading = shapes.reading(*wasLeft);
+            reading.checkRewrite();
+            layer.image() = d->outlineLayer.release();
+            layer.paint([&](QPainter* painter) { paintOutline(*painter, reading.drawnOutline()); });
+        } else {
+            layer.image() = d->outlineLayer.release();
+        }
+        if (inputs.left >= 0) {
+            const QRect picture = layer.image().rect();
+            const QRegion gap = outlineReach(shapes.reading(inputs.left).drawnOutline(), picture);
+            layer.restoreFrom(*d->imageCopy, gap);
+            if (!gap.isEmpty())
+                layer.paint(gap, [&](QPainter* painter) {
+                    for (int i = 0; i < shapes.count(); ++i) {
+                        if (i == inputs.left)
+                            continue;
+                        const Outline& outline = shapes.reading(i).drawnOutline();
+                        if (gap.intersects(outlineBounds(outline, picture)))
+                            paintOutline(*painter, outline);
+                    }
+                });
+        }
+    } catch (const AppError&) {
+        d->outlineLayer.release();
+        return false;
+    }
+    d->outlineLayer.hold(inputs, std::move(layer.image()));
+    return true;
 }
 
 SceneInputs TForm1::sceneInputs()

@@ -237,9 +237,13 @@ TEST_F(RedrawTest, ThePictureShowsEveryOutlineAsDrawnInListOrderWithThePen)
             form->Undo1->trigger();
             expectEveryOutlineInOrder(where + " and back");
         }
-        form->obj->setCurrentRow(-1);
-        form->RedrawAreas(0, 0);
-        expectEveryOutlineInOrder("line style " + std::to_string(lineStyle) + ", nothing selected");
+        // The selection alone changes: from a shape to another, to none and back to one.
+        for (const int selected : {3, 9, 21, -1, 5, 6}) {
+            form->obj->setCurrentRow(selected);
+            form->RedrawAreas(0, 0);
+            expectEveryOutlineInOrder("line style " + std::to_string(lineStyle) + ", shape " + std::to_string(selected)
+                                      + " selected");
+        }
     }
 
     DrawingOptions options = shownOptions();
