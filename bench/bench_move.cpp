@@ -185,6 +185,43 @@ void BM_UndoMove(benchmark::State& state)
 }
 BENCHMARK(BM_UndoMove)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
 
+// One arrow key on the selected area as it shows its handles, up to the repainted display: a
+// step of its own, like a release after a drag; a polygon of the world map, or one of 100,000
+// rectangles. The other areas are not drawn again for it.
+void timeNudges(benchmark::State& state, TForm1& form, int selected)
+{
+    form.obj->setCurrentRow(selected);
+    form.RedrawAreas(0, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    int step = 0;
+    for (auto _ : state) {
+        QTest::keyClick(form.pic, step++ % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (!form.Undo1->isEnabled())
+        state.SkipWithError("the keys nudged nothing");
+}
+
+void BM_NudgeWorld(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadBenchPicture(form, benchJpeg(worldWidth, worldHeight));
+    addWorldShapes(form);
+    timeNudges(state, form, worldPolygons / 2);
+}
+BENCHMARK(BM_NudgeWorld)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
+
+void BM_Nudge100k(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadBenchPicture(form, benchJpeg(4000, 3000));
+    addGridRectangles(form, 100000);
+    timeNudges(state, form, 50000);
+}
+BENCHMARK(BM_Nudge100k)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
+
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PlainCopyWorld)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

@@ -8,6 +8,12 @@ void OutlineLayer::hold(const LayerInputs& inputs, QImage image)
     image_ = std::move(image);
 }
 
+void OutlineLayer::followReplace(int index, std::uint64_t before, std::uint64_t after)
+{
+    if (inputs_ && inputs_->left == index && inputs_->shapes == before)
+        inputs_->shapes = after;
+}
+
 std::optional<int> OutlineLayer::leftOutInsteadOf(const LayerInputs& inputs) const
 {
     if (!inputs_ || image_.isNull() || inputs_->left == inputs.left)

@@ -32,6 +32,10 @@ public:
     std::optional<int> leftOutInsteadOf(const LayerInputs& inputs) const;
 
     void hold(const LayerInputs& inputs, QImage image);
+    // The pair of a shape was replaced, which made the shapes' revision after of before. When
+    // that shape is the one left out, a layer of the shapes as they were shows them still: a
+    // move, nudge or edit of the selected shape leaves the layer as it is.
+    void followReplace(int index, std::uint64_t before, std::uint64_t after);
     // Gives up the pixels, to be drawn again in the same memory when nothing else shares it.
     QImage release();
 

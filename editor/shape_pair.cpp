@@ -127,6 +127,7 @@ ShapeRows ShapePair::takeLast(int taken)
 void ShapePair::notify(Change change, int index)
 {
     static std::uint64_t lastRevision = 0;
+    revisionBefore_ = revision_;
     revision_ = ++lastRevision;
     if (listener_)
         listener_(change, index);

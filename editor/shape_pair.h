@@ -40,6 +40,9 @@ public:
     // Changes with every change of either list, and no two pairs ever share one, so that a
     // drawing of the shapes can tell whether it still shows them.
     std::uint64_t revision() const { return revision_; }
+    // The revision before the last change: told of a change, a drawing of the pairs as they
+    // were can tell whether that change is the only one it has missed.
+    std::uint64_t revisionBefore() const { return revisionBefore_; }
 
     void append(std::string entry, std::string line);
     // Puts the pair in at the index; the pairs from there on move down by one.
@@ -64,4 +67,5 @@ private:
     mutable std::vector<std::optional<AreaReading>> readings_;
     Listener listener_;
     std::uint64_t revision_ = 0;
+    std::uint64_t revisionBefore_ = 0;
 };

@@ -42,6 +42,8 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces)), 
     bands->addWidget(Panel2);
 
     d->map.setListener([this](ShapePair::Change change, int index) {
+        if (change == ShapePair::Change::Replaced)
+            d->outlineLayer.followReplace(index, d->map.shapes().revisionBefore(), d->map.shapes().revision());
         showShapeChange(change, index);
         showSelection();
         updateFileActions();

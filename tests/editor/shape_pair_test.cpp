@@ -88,7 +88,7 @@ TEST(ShapePairTest, RefusesIndicesOutsideTheList)
     EXPECT_EQ(pair.count(), 1);
 }
 
-TEST(ShapePairTest, EveryChangeGivesARevisionNoPairHadBefore)
+TEST(ShapePairTest, EveryChangeGivesARevisionNoPairHadBeforeAndKeepsTheOneBefore)
 {
     ShapePair pair;
     ShapePair other;
@@ -107,7 +107,9 @@ TEST(ShapePairTest, EveryChangeGivesARevisionNoPairHadBefore)
         {&pair, [](ShapePair& p) { p.takeLast(1); }},
         {&pair, [](ShapePair& p) { p.clear(); }}};
     for (const auto& [changed, change] : changes) {
+        const std::uint64_t before = changed->revision();
         change(*changed);
+        EXPECT_EQ(changed->revisionBefore(), before);
         EXPECT_EQ(std::count(seen.begin(), seen.end(), changed->revision()), 0);
         seen.push_back(changed->revision());
     }
