@@ -27,11 +27,20 @@ public:
     // Otherwise the bitmap shares source's pixels until it is first drawn on: a picture just
     // loaded is then copied once, or never when nothing is drawn on it.
     void becomeCopyOf(const QImage& source);
+    // The same with outlines laid on in one pass over the pixels, always into memory of its
+    // own: the pixels the mask covers take the colour. The mask, of source's size and a byte
+    // per pixel (Format_Alpha8), holds outlines drawn with an opaque pen of that colour;
+    // source has 32-bit pixels.
+    void becomeOverlaidCopyOf(const QImage& source, const QImage& mask, QColor colour);
     // Makes this a new, empty bitmap with a new pen.
     void becomeEmpty();
     // Copies the region's pixels back from source, which has this bitmap's size and format.
     // The pen stays.
     void restoreFrom(const QImage& source, const QRegion& region);
+    // The same with the outlines of such a mask laid on in the pen's colour.
+    void restoreFrom(const QImage& source, const QRegion& region, const QImage& mask);
+    // Sets every byte of the region's pixels to zero.
+    void clear(const QRegion& region);
     // Back to a new bitmap's pen.
     void resetPen();
     // Changes whenever the pixels are replaced or drawn on, so that a redraw can tell whether
@@ -45,6 +54,7 @@ public:
     void paint(const QRegion& clip, const std::function<void(QPainter*)>& drawing);
 
 private:
+    bool reusableFor(const QImage& source) const;
     void changed();
 
     QImage image_;

@@ -17,9 +17,11 @@ struct LayerInputs {
     bool operator==(const LayerInputs&) const = default;
 };
 
-// The clean picture with every outline but one drawn on it, kept from redraw to redraw.
-// Outlines drawn with one opaque pen set the same pixels in any order, so a redraw can start
-// from the layer and draw only the shape left out, which is the one that moves.
+// Where every outline but one is drawn on the picture, kept from redraw to redraw: a mask of
+// the picture's size, a byte per pixel, a quarter of the picture's memory. Outlines drawn with
+// one opaque pen set the same pixels in any order, so a redraw can lay the mask's pixels in the
+// pen's colour on the clean picture and draw only the shape left out, which is the one that
+// moves.
 class OutlineLayer {
 public:
     // Whether the layer was last made for these inputs; it may then be empty: the shapes did
@@ -36,7 +38,7 @@ public:
     // that shape is the one left out, a layer of the shapes as they were shows them still: a
     // move, nudge or edit of the selected shape leaves the layer as it is.
     void followReplace(int index, std::uint64_t before, std::uint64_t after);
-    // Gives up the pixels, to be drawn again in the same memory when nothing else shares it.
+    // Gives up the mask, to be drawn again in the same memory when nothing else shares it.
     QImage release();
 
 private:

@@ -31,6 +31,14 @@ void PictureControl::showCopyOf(const QImage& source)
     update();
 }
 
+void PictureControl::showOverlaidCopyOf(const QImage& source, const QImage& mask, QColor colour)
+{
+    canvas_.becomeOverlaidCopyOf(source, mask, colour);
+    hasPicture_ = true;
+    adjustSize();
+    update();
+}
+
 void PictureControl::removePicture()
 {
     canvas_.becomeEmpty();

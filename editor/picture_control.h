@@ -21,6 +21,8 @@ public:
     Canvas& bitmap();
     // Replaces the picture with a new bitmap copied from source.
     void showCopyOf(const QImage& source);
+    // The same with the outlines of a mask laid on in the colour (Canvas::becomeOverlaidCopyOf).
+    void showOverlaidCopyOf(const QImage& source, const QImage& mask, QColor colour);
     void removePicture();
     // Call after drawing on the bitmap.
     void pictureChanged();

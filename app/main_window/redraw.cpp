@@ -32,8 +32,10 @@ void TForm1::RedrawAreas(std::int32_t dx, std::int32_t dy)
     const OutlinePoint offset = selectedOffset(dx, dy);
     const std::optional<Outline> selectedOutline = plannedSelectedOutline(offset);
     const QImage* layer = selectedOutline ? outlineLayer() : nullptr;
-    if (d->imageCopy)
-        pic->showCopyOf(layer ? *layer : *d->imageCopy);
+    if (layer)
+        pic->showOverlaidCopyOf(*d->imageCopy, *layer, d->options.lineColour);
+    else if (d->imageCopy)
+        pic->showCopyOf(*d->imageCopy);
     else
         pic->removePicture();
     ApplyDrawingOptions();
@@ -108,7 +110,10 @@ bool TForm1::patchMoveStep(std::int32_t dx, std::int32_t dy)
 
     d->drawnScene.forget();
     const QImage* layer = outlineLayer();
-    canvas.restoreFrom(layer ? *layer : *d->imageCopy, *damage);
+    if (layer)
+        canvas.restoreFrom(*d->imageCopy, *damage, *layer);
+    else
+        canvas.restoreFrom(*d->imageCopy, *damage);
     const ShowPartWhenDone show{pic, *damage};
     const auto drawBand = [&](QPainter* painter) {
         if (d->circleDragging)
@@ -191,19 +196,25 @@ const QImage* TForm1::outlineLayer()
     const ShapePair& shapes = d->map.shapes();
     const int selected = selectedShape();
     const bool othersToDraw = shapes.count() > (selected >= 0 ? 1 : 0);
-    if (!d->imageCopy || !othersToDraw || (d->handleDrag && d->handleDrag->index != selected)) {
-        // Not kept for later: a picture's worth of memory.
+    const DrawingOptions& options = d->options;
+    // The mask is laid on pictures of 32-bit pixels in an opaque colour, as the pen draws them.
+    const bool layered = d->imageCopy && d->imageCopy->format() == QImage::Format_RGB32
+        && options.lineColour.alpha() == 255;
+    if (!layered || !othersToDraw || (d->handleDrag && d->handleDrag->index != selected)) {
+        // Not kept for later: a quarter of a picture's memory.
         d->outlineLayer.release();
         return nullptr;
     }
-    const DrawingOptions& options = d->options;
     const LayerInputs inputs{d->imageCopy->cacheKey(), shapes.revision(), options.lineColour,
                              penStyleAt(options.lineStyle).value_or(Qt::SolidLine), selected};
     if (!d->outlineLayer.isFor(inputs) && !moveLayerGap(inputs)) {
         Canvas layer;
         layer.image() = d->outlineLayer.release();
-        layer.becomeCopyOf(*d->imageCopy);
-        layer.setPenColour(inputs.penColour);
+        if (layer.image().size() != d->imageCopy->size() || !layer.image().isDetached())
+            layer.image() = QImage(d->imageCopy->size(), QImage::Format_Alpha8);
+        if (layer.image().isNull())
+            return nullptr;
+        layer.image().fill(0);
         layer.setPenStyle(inputs.penStyle);
         bool readsWell = true;
         layer.paint([&](QPainter* painter) {
@@ -225,8 +236,8 @@ const QImage* TForm1::outlineLayer()
 }
 
 // A change of selection alone: the shape that was left out is drawn on the layer, and where
-// the newly selected one was drawn the clean picture comes back with every other outline that
-// crosses it. False when the layer was not made for the same inputs but the selection, or when
+// the newly selected one was drawn the layer is cleared and every other outline that crosses
+// it drawn again. False when the layer was not made for the same inputs but the selection, or when
 // a shape fails to read: the layer is then made anew.
 bool TForm1::moveLayerGap(const LayerInputs& inputs)
 {
@@ -235,7 +246,6 @@ bool TForm1::moveLayerGap(const LayerInputs& inputs)
         return false;
     const ShapePair& shapes = d->map.shapes();
     Canvas layer;
-    layer.setPenColour(inputs.penColour);
     layer.setPenStyle(inputs.penStyle);
     try {
         if (*wasLeft >= 0) {
@@ -249,7 +259,7 @@ bool TForm1::moveLayerGap(const LayerInputs& inputs)
         if (inputs.left >= 0) {
             const QRect picture = layer.image().rect();
             const QRegion gap = outlineReach(shapes.reading(inputs.left).drawnOutline(), picture);
-            layer.restoreFrom(*d->imageCopy, gap);
+            layer.clear(gap);
             if (!gap.isEmpty())
                 layer.paint(gap, [&](QPainter* painter) {
                     for (int i = 0; i < shapes.count(); ++i) {
