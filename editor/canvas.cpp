@@ -48,8 +48,9 @@ void Canvas::becomeOverlaidCopyOf(const QImage& source, const QImage& mask, QCol
         return;
     }
     for (int y = 0; y < source.height(); ++y)
-        copyRowOverlaid(reinterpret_cast<QRgb*>(image_.scanLine(y)), reinterpret_cast<const QRgb*>(source.constScanLine(y)),
-                        mask.constScanLine(y), source.width(), colour.rgb());
+        copyRowOverlaid(reinterpret_cast<QRgb*>(image_.scanLine(y)),
+                        reinterpret_cast<const QRgb*>(source.constScanLine(y)), mask.constScanLine(y),
+                        source.width(), colour.rgb());
 }
 
 void Canvas::becomeCopyOf(const QImage& source)
@@ -86,7 +87,8 @@ void Canvas::clear(const QRegion& region)
     const int pixelBytes = image_.depth() / 8;
     for (const QRect& part : region.intersected(image_.rect()))
         for (int y = part.top(); y <= part.bottom(); ++y)
-            std::memset(image_.scanLine(y) + part.left() * pixelBytes, 0, static_cast<std::size_t>(part.width() * pixelBytes));
+            std::memset(image_.scanLine(y) + part.left() * pixelBytes, 0,
+                        static_cast<std::size_t>(part.width() * pixelBytes));
     changed();
 }
 

@@ -135,7 +135,8 @@ void ShapePair::notify(Change change, int index)
 
 void ShapePair::checkPairing(const ShapeRows& rows)
 {
-    if (rows.entries.size() != rows.lines.size() || (!rows.readings.empty() && rows.readings.size() != rows.lines.size()))
+    const bool read = rows.readings.empty() || rows.readings.size() == rows.lines.size();
+    if (rows.entries.size() != rows.lines.size() || !read)
         throw std::logic_error("shape entries, area lines and their readings must pair up");
 }
 

@@ -210,7 +210,8 @@ const QImage* TForm1::outlineLayer()
     if (!d->outlineLayer.isFor(inputs) && !moveLayerGap(inputs)) {
         Canvas layer;
         layer.image() = d->outlineLayer.release();
-        if (layer.image().size() != d->imageCopy->size() || !layer.image().isDetached())
+        if (layer.image().size() != d->imageCopy->size() || layer.image().format() != QImage::Format_Alpha8
+            || !layer.image().isDetached())
             layer.image() = QImage(d->imageCopy->size(), QImage::Format_Alpha8);
         if (layer.image().isNull())
             return nullptr;
@@ -237,8 +238,8 @@ const QImage* TForm1::outlineLayer()
 
 // A change of selection alone: the shape that was left out is drawn on the layer, and where
 // the newly selected one was drawn the layer is cleared and every other outline that crosses
-// it drawn again. False when the layer was not made for the same inputs but the selection, or when
-// a shape fails to read: the layer is then made anew.
+// it drawn again. False when the layer was not made for the same inputs but the selection,
+// or when a shape fails to read: the layer is then made anew.
 bool TForm1::moveLayerGap(const LayerInputs& inputs)
 {
     const std::optional<int> wasLeft = d->outlineLayer.leftOutInsteadOf(inputs);

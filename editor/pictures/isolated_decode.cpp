@@ -176,7 +176,8 @@ std::string decodeIsolated(const std::function<std::string()>& decode, const Iso
 
     AnswerHeader header;
     std::string answer;
-    const Reading reading = readAnswer(channel[0], header, answer, limits.memoryBytes, deadline, DecodeWaiting::current());
+    const Reading reading =
+        readAnswer(channel[0], header, answer, limits.memoryBytes, deadline, DecodeWaiting::current());
     ::close(channel[0]);
     const bool finished = reading == Reading::Finished;
     if (!finished)
