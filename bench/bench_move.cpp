@@ -126,23 +126,37 @@ void timeMoveSteps(benchmark::State& state, TForm1& form, int selected)
     state.counters["median_ms"] = medianOf(milliseconds);
 }
 
-void BM_MoveStepWorld(benchmark::State& state)
+using SelectedTiming = void (*)(benchmark::State&, TForm1&, int selected);
+
+// The world map on its 4000 x 2000 picture, timed with its middle polygon selected.
+void onWorldMap(benchmark::State& state, SelectedTiming time)
 {
     BenchProgram program;
     TForm1& form = *program.form;
     loadBenchPicture(form, benchJpeg(worldWidth, worldHeight));
     addWorldShapes(form);
-    timeMoveSteps(state, form, worldPolygons / 2);
+    time(state, form, worldPolygons / 2);
 }
-BENCHMARK(BM_MoveStepWorld)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
 
-void BM_MoveStep100k(benchmark::State& state)
+// 100,000 rectangles on a 4000 x 3000 picture, timed with the middle one selected.
+void onHundredThousand(benchmark::State& state, SelectedTiming time)
 {
     BenchProgram program;
     TForm1& form = *program.form;
     loadBenchPicture(form, benchJpeg(4000, 3000));
     addGridRectangles(form, 100000);
-    timeMoveSteps(state, form, 50000);
+    time(state, form, 50000);
+}
+
+void BM_MoveStepWorld(benchmark::State& state)
+{
+    onWorldMap(state, timeMoveSteps);
+}
+BENCHMARK(BM_MoveStepWorld)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
+
+void BM_MoveStep100k(benchmark::State& state)
+{
+    onHundredThousand(state, timeMoveSteps);
 }
 BENCHMARK(BM_MoveStep100k)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
 
@@ -204,21 +218,13 @@ void timeNudges(benchmark::State& state, TForm1& form, int selected)
 
 void BM_NudgeWorld(benchmark::State& state)
 {
-    BenchProgram program;
-    TForm1& form = *program.form;
-    loadBenchPicture(form, benchJpeg(worldWidth, worldHeight));
-    addWorldShapes(form);
-    timeNudges(state, form, worldPolygons / 2);
+    onWorldMap(state, timeNudges);
 }
 BENCHMARK(BM_NudgeWorld)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
 
 void BM_Nudge100k(benchmark::State& state)
 {
-    BenchProgram program;
-    TForm1& form = *program.form;
-    loadBenchPicture(form, benchJpeg(4000, 3000));
-    addGridRectangles(form, 100000);
-    timeNudges(state, form, 50000);
+    onHundredThousand(state, timeNudges);
 }
 BENCHMARK(BM_Nudge100k)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
+#include <QSize>
 
 #include <cstdint>
 #include <optional>
 
-// What a layer of outlines depends on.
+// What a layer of outlines depends on: not the picture's pixels nor the pen's colour, which
+// are laid on when it is used.
 struct LayerInputs {
-    qint64 picture = 0;       // the clean picture's cache key
+    QSize picture;            // the clean picture's size
     std::uint64_t shapes = 0; // the shapes' revision
-    QColor penColour;
     Qt::PenStyle penStyle = Qt::SolidLine;
     int left = -1; // the shape left out: the selected one, drawn over the layer where it is shown
 

@@ -205,14 +205,14 @@ const QImage* TForm1::outlineLayer()
         d->outlineLayer.release();
         return nullptr;
     }
-    const LayerInputs inputs{d->imageCopy->cacheKey(), shapes.revision(), options.lineColour,
+    const LayerInputs inputs{d->imageCopy->size(), shapes.revision(),
                              penStyleAt(options.lineStyle).value_or(Qt::SolidLine), selected};
     if (!d->outlineLayer.isFor(inputs) && !moveLayerGap(inputs)) {
         Canvas layer;
         layer.image() = d->outlineLayer.release();
-        if (layer.image().size() != d->imageCopy->size() || layer.image().format() != QImage::Format_Alpha8
+        if (layer.image().size() != inputs.picture || layer.image().format() != QImage::Format_Alpha8
             || !layer.image().isDetached())
-            layer.image() = QImage(d->imageCopy->size(), QImage::Format_Alpha8);
+            layer.image() = QImage(inputs.picture, QImage::Format_Alpha8);
         if (layer.image().isNull())
             return nullptr;
         layer.image().fill(0);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const LayerInputs made{7, 100, Qt::red, Qt::DashLine, 3};
+const LayerInputs made{QSize(4, 4), 100, Qt::DashLine, 3};
 
 OutlineLayer layerOf(const LayerInputs& inputs)
 {
@@ -57,9 +57,8 @@ TEST(OutlineLayerTest, MovesItsGapOnlyWhenNothingButTheShapeLeftOutDiffers)
     other.left = -1;
     EXPECT_EQ(layer.leftOutInsteadOf(other), 3);
     EXPECT_EQ(layer.leftOutInsteadOf(made), std::nullopt);
-    for (const auto& change : {+[](LayerInputs& inputs) { inputs.picture = 8; },
+    for (const auto& change : {+[](LayerInputs& inputs) { inputs.picture = QSize(4, 5); },
                                +[](LayerInputs& inputs) { inputs.shapes = 101; },
-                               +[](LayerInputs& inputs) { inputs.penColour = Qt::blue; },
                                +[](LayerInputs& inputs) { inputs.penStyle = Qt::SolidLine; }}) {
         LayerInputs changed = made;
         changed.left = 5;
