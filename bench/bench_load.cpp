@@ -1,6 +1,6 @@
 #include "app/main_window/main_window_probe.h"
 #include "bench/bench_support.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "tests/editor/pictures/sample_images.h"
 
 #include <QCoreApplication>
@@ -98,7 +98,7 @@ void loadRepeatedly(benchmark::State& state, const QString& path, QSize size)
         const qint64 before = probe.imageCopy() ? probe.imageCopy()->cacheKey() : 0;
         loadBenchPicture(form, path);
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form.pic->bitmap().image().constBits());
+        benchmark::DoNotOptimize(form.pic->picture()->constBits());
         if (!probe.imageCopy() || probe.imageCopy()->cacheKey() == before || probe.imageCopy()->size() != size)
             state.SkipWithError("the picture did not load");
     }

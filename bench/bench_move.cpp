@@ -1,6 +1,6 @@
 #include "app/main_window/main_window_probe.h"
 #include "bench/bench_support.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "editor/shape_geometry.h"
 #include "toolkit/row_list.h"
 

@@ -14,6 +14,8 @@ public:
 
     // The outline; fails as its drawing does.
     const Outline& drawnOutline() const;
+    // The outline, or nothing when its drawing fails.
+    const Outline* outlineIfDrawn() const { return failsIn_ == FailsIn::Drawing ? nullptr : &outline_; }
     // Fails as the rewrite's reading of the items does (a circle's never fails).
     void checkRewrite() const;
     // The first failure of the two, as the redraw would say it; empty when the line reads well.

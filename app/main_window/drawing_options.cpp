@@ -1,7 +1,7 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "toolkit/widget_helpers.h"
 
 #include <QScrollArea>
@@ -10,9 +10,7 @@ void TForm1::ApplyDrawingOptions()
 {
     const DrawingOptions& options = d->options;
     setBackgroundColour(sb->viewport(), options.background);
-    Canvas& canvas = pic->bitmap();
-    canvas.setPenColour(options.lineColour);
+    // A style it does not know leaves the pen solid, as a new bitmap's pen is.
+    pic->setPen(options.lineColour, penStyleAt(options.lineStyle).value_or(Qt::SolidLine));
     pic->setTransparent(options.transparent);
-    if (const std::optional<Qt::PenStyle> style = penStyleAt(options.lineStyle))
-        canvas.setPenStyle(*style);
 }

@@ -3,15 +3,13 @@
 #include "app/main_window/editor_state.h"
 #include "editor/area_line.h"
 #include "editor/area_properties_dialog.h"
-#include "editor/outline_painter.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "editor/point_text.h"
 #include "toolkit/text_field.h"
 #include "toolkit/text_rules.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPainter>
 #include <QToolButton>
 
 void TForm1::updateToolStates()
@@ -143,11 +141,5 @@ void TForm1::addShape(const char* kindWord, const char* shape, const std::string
 
 void TForm1::drawPreview(const std::vector<OutlinePoint>& path)
 {
-    Outline preview;
-    preview.path = path;
-    pic->bitmap().paint([&](QPainter* painter) {
-        if (painter)
-            paintOutline(*painter, preview);
-    });
-    pic->pictureChanged();
+    pic->drawPreview(path);
 }

@@ -21,8 +21,8 @@ void TForm1::Redo1Click()
 void TForm1::showHistoryStep()
 {
     struct NoMoveShown {
-        EditorState& state;
-        ~NoMoveShown() { state.shownMove.reset(); }
-    } noMove{*d};
+        TForm1& form;
+        ~NoMoveShown() { form.forgetShownMove(); }
+    } noMove{*this};
     RedrawAreas(0, 0);
 }

@@ -2,9 +2,7 @@
 
 #include "app/drawing_options.h"
 #include "editor/area_map.h"
-#include "editor/drawn_scene.h"
 #include "editor/outline.h"
-#include "editor/outline_layer.h"
 #include "editor/pictures/picture.h"
 #include "editor/shape_geometry.h"
 
@@ -41,10 +39,12 @@ struct EditorState {
     std::int32_t circleY = 0;
     std::int32_t dragX = 0;
     std::int32_t dragY = 0;
-    // The offset the selected shape was last drawn with: a release in move mode commits its
-    // line moved by it. Nothing while no move is shown (move mode just started, a move
-    // committed or cancelled).
-    std::optional<OutlinePoint> shownMove;
+    // The view's redraw count when the move shown was last forgotten (move mode just started,
+    // a move committed or cancelled): a release in move mode commits only a move shown since.
+    std::uint64_t moveForgottenAt = 0;
+    // The part of a wheel step turned so far with Ctrl held: fine wheels and touch pads send
+    // steps in pieces.
+    int wheelTurn = 0;
 
     // A handle of the selected shape dragged on the picture: the shape as the press found it,
     // and its line as the last pointer move reshaped it (nothing before the first move).
@@ -78,9 +78,4 @@ struct EditorState {
     std::string bannerFile;
     std::string bannerDest;
     std::unique_ptr<std::vector<std::string>> bannerList;
-
-    // What the last redraw left on the display picture, and the picture with the outlines of
-    // all shapes but the selected one, that redraws start from.
-    DrawnScene drawnScene;
-    OutlineLayer outlineLayer;
 };

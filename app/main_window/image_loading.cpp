@@ -2,7 +2,7 @@
 
 #include "app/main_window/cancellable_wait.h"
 #include "app/main_window/editor_state.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "editor/picture_loader.h"
 #include "editor/pictures/aside_work.h"
 #include "editor/pictures/picture_bitmap.h"
@@ -88,10 +88,9 @@ void TForm1::loadImageFile(const std::string& path)
     d->imageFileName = fileNameOf(path);
     d->imageName = withoutExtension(d->imageFileName);
 
-    btzoom->setChecked(false);
+    pic->setZoom({1, 1});
+    showZoom();
     btmove->setChecked(false);
-    pic->setStretch(false);
-    pic->setAutoSize(true);
     d->tool = Tool::None;
     showTool();
     if (noMemory)
@@ -115,7 +114,7 @@ void TForm1::loadImageFile(const std::string& path)
         d->imageCopy->fill(Qt::white);
     }
 
-    pic->showCopyOf(*d->imageCopy);
+    pic->setPicture(d->imageCopy);
     ApplyDrawingOptions();
     updateToolStates();
     showSelection();

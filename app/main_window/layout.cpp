@@ -2,7 +2,7 @@
 
 #include "app/main_window/editor_state.h"
 #include "banner/gif_animator.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "editor/picture_loader.h"
 #include "toolkit/copy_keys.h"
 #include "toolkit/display_text.h"
@@ -77,6 +77,7 @@ void TForm1::buildMenu()
     keys(SaveInPlace1, "Ctrl+S");
     keys(Exit1, "Ctrl+Q");
     buildEditMenu();
+    buildViewMenu();
     Help1 = menuBar()->addMenu("&Help");
     Help1->setObjectName("Help1");
     Contents1 = Help1->addAction("Contents");
@@ -143,6 +144,31 @@ void TForm1::buildEditMenu()
     PictureMenu1->addAction(SendToBack1);
     PictureMenu1->addSeparator();
     item(PictureMenu1, RemovePoint1, "RemovePoint1", "&Remove Point");
+}
+
+void TForm1::buildViewMenu()
+{
+    View1 = menuBar()->addMenu("&View");
+    View1->setObjectName("View1");
+    const auto item = [this](QAction*& action, const char* name, const QString& text, QList<QKeySequence> keys) {
+        action = View1->addAction(text);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+    };
+    item(ZoomIn1, "ZoomIn1", "Zoom &In", {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")});
+    item(ZoomOut1, "ZoomOut1", "Zoom &Out", {QKeySequence("Ctrl+-")});
+    item(FitPicture1, "FitPicture1", "&Fit Picture", {QKeySequence("Ctrl+0")});
+    item(ActualSize1, "ActualSize1", "&Actual Size", {QKeySequence("Ctrl+1")});
+
+    // In the menu bar's corner: the tool bar keeps its own layout, and at the window's first
+    // size the corner stands right above the position label.
+    mz = new QLabel(menuBar());
+    mz->setObjectName("mz");
+    mz->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    mz->setAlignment(Qt::AlignCenter);
+    mz->setMinimumWidth(mz->fontMetrics().horizontalAdvance("12.5%") + 12);
+    mz->setToolTip("Zoom");
+    menuBar()->setCornerWidget(mz, Qt::TopRightCorner);
 }
 
 void TForm1::buildToolBar()
@@ -216,8 +242,9 @@ void TForm1::buildDisplayArea()
     sb->setWidgetResizable(false);
     sb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundColour(sb->viewport(), QColor(silver));
-    pic = new PictureControl(nullptr);
+    pic = new PictureView(nullptr);
     pic->setObjectName("pic");
+    pic->setShapes(&d->map.shapes());
     pic->resize(25, 25);
     sb->setWidget(pic);
     auto* border = new QVBoxLayout(Panel4);

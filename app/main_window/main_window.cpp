@@ -3,7 +3,7 @@
 
 #include "app/main_window/editor_state.h"
 #include "banner/gif_animator.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "output/html_code_dialog.h"
 #include "toolkit/display_text.h"
 #include "toolkit/handler.h"
@@ -43,12 +43,13 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces)), 
 
     d->map.setListener([this](ShapePair::Change change, int index) {
         if (change == ShapePair::Change::Replaced)
-            d->outlineLayer.followReplace(index, d->map.shapes().revisionBefore(), d->map.shapes().revision());
+            pic->shapeReplaced(index, d->map.shapes().revisionBefore(), d->map.shapes().revision());
         showShapeChange(change, index);
         showSelection();
         updateFileActions();
     });
     connectHandlers();
+    showZoom();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (!commitSessionData(manager.allowsInteraction()))
             manager.cancel();
@@ -111,15 +112,15 @@ void TForm1::connectHandlers()
     onSignal(timbanner, &QTimer::timeout, this, [this] { timbannerTimer(); });
     onSignal(ban, &GifAnimator::clicked, this, [this] { banClick(); });
 
-    onSignal(pic, &PictureControl::mousePressed, this, [this](Qt::MouseButton button, int x, int y) {
+    onSignal(pic, &PictureView::mousePressed, this, [this](Qt::MouseButton button, int x, int y) {
         picMouseDown(x, y);
         pressOnPicture(button, x, y);
     });
-    onSignal(pic, &PictureControl::mouseMoved, this, [this](int x, int y) {
+    onSignal(pic, &PictureView::mouseMoved, this, [this](int x, int y) {
         picMouseMove(x, y);
         moveOnPicture(x, y);
     });
-    onSignal(pic, &PictureControl::mouseReleased, this, [this](Qt::MouseButton button, int x, int y) {
+    onSignal(pic, &PictureView::mouseReleased, this, [this](Qt::MouseButton button, int x, int y) {
         picMouseUp(x, y);
         releaseOnPicture(button, x, y);
     });
@@ -128,8 +129,8 @@ void TForm1::connectHandlers()
         runHandler([&] { taken = pictureKey(key, modifiers, act); });
         return taken;
     });
-    onSignal(pic, &PictureControl::pointerLeft, this, [this] { d->pointerAt.reset(); });
-    onSignal(pic, &PictureControl::doubleClicked, this, [this] { picDblClick(); });
+    onSignal(pic, &PictureView::pointerLeft, this, [this] { d->pointerAt.reset(); });
+    onSignal(pic, &PictureView::doubleClicked, this, [this] { picDblClick(); });
     // A click in the list, or a change of its selection from the keyboard.
     onSignal(obj, &RowList::clicked, this, [this] { objClick(); });
     onSignal(obj, &RowList::rowSelectionChanged, this, [this] {
@@ -147,6 +148,11 @@ void TForm1::connectHandlers()
     menu(EditArea1, &TForm1::bteditClick);
     menu(DeleteArea1, &TForm1::SpeedButton5Click);
     menu(RemovePoint1, &TForm1::RemovePoint1Click);
+    menu(ZoomIn1, &TForm1::ZoomIn1Click);
+    menu(ZoomOut1, &TForm1::ZoomOut1Click);
+    menu(FitPicture1, &TForm1::FitPicture1Click);
+    menu(ActualSize1, &TForm1::ActualSize1Click);
+    sb->viewport()->installEventFilter(this);
 }
 
 int TForm1::selectedShape() const

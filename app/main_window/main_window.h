@@ -8,6 +8,7 @@
 #include "editor/outline.h"
 #include "editor/shape_geometry.h"
 #include "editor/shape_pair.h"
+#include "editor/zoom.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -25,7 +26,7 @@ class ColourPanel;
 class GifAnimator;
 class PageScroller;
 class PaneSplitter;
-class PictureControl;
+class PictureView;
 class PictureLoader;
 class QAction;
 class QButtonGroup;
@@ -44,8 +45,6 @@ class Tfoptions;
 class Tfprop;
 
 struct EditorState;
-struct LayerInputs;
-struct SceneInputs;
 enum class Tool;
 
 class TForm1 : public QMainWindow {
@@ -113,11 +112,15 @@ public:
     void banClick();
     std::string bannerRedirectAddress() const;
 
-    // Redraw (redraw.cpp)
+    // Redraw (redraw.cpp): the move offset in the view's pixels, as the pointer travelled.
     void RedrawAreas(std::int32_t dx, std::int32_t dy);
-    // The redraw of a pointer move while a shape is moved or a circle dragged out: the same
-    // picture as RedrawAreas, rebuilt only where the moving outlines were and are now.
-    void redrawMoveStep(std::int32_t dx, std::int32_t dy);
+
+    // The View menu's zoom (view_commands.cpp): steps of Zoom In and Zoom Out, the picture
+    // fitted to the view or at its own size; Ctrl with the wheel zooms about the pointer.
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void FitPicture1Click();
+    void ActualSize1Click();
 
     // Image loading (image_loading.cpp)
     void btloadClick();
@@ -176,7 +179,7 @@ public:
     QLabel* mp = nullptr;
     QFrame* Panel4 = nullptr;
     QScrollArea* sb = nullptr;
-    PictureControl* pic = nullptr;
+    PictureView* pic = nullptr;
     PaneSplitter* Splitter1 = nullptr;
     QFrame* Panel3 = nullptr;
     QFrame* Panel5 = nullptr;
@@ -220,6 +223,13 @@ public:
     QAction* EditArea1 = nullptr;
     QAction* DeleteArea1 = nullptr;
     QAction* RemovePoint1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* ZoomIn1 = nullptr;
+    QAction* ZoomOut1 = nullptr;
+    QAction* FitPicture1 = nullptr;
+    QAction* ActualSize1 = nullptr;
+    // The zoom, beside the position label.
+    QLabel* mz = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* N3 = nullptr;
@@ -235,6 +245,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Ctrl with the wheel over the picture area zooms.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A picture or an area map file dropped on the window (dropped_files.cpp)
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -250,6 +262,7 @@ private:
     // Layout (layout.cpp)
     void buildMenu();
     void buildEditMenu();
+    void buildViewMenu();
     void buildToolBar();
     void buildDisplayArea();
     void buildLowerPane();
@@ -275,24 +288,20 @@ private:
     void commitShownMove();
     void drawPreview(const std::vector<OutlinePoint>& path);
     bool zoomed() const;
+    // Shows the zoom: Zoom 2X down at twice the size, the zoom beside the position label, the
+    // View menu's items as they apply.
+    void showZoom();
+    // Zooms keeping the picture's point under the point of the picture area's viewport where it is.
+    void zoomAbout(ZoomFactor zoom, QPoint inViewport);
+    void zoomAboutMiddle(ZoomFactor zoom);
     void releaseMoveShape();
 
-    // Redraw
-    bool patchMoveStep(std::int32_t dx, std::int32_t dy);
-    // The offset the selected shape is drawn with: the move, halved under zoom.
-    OutlinePoint selectedOffset(std::int32_t dx, std::int32_t dy) const;
-    // Draws every outline in list order, the selected one moved by the offset, and notes that
-    // the selected one is shown so. A bad line stops it at that shape.
-    void drawOutlines(OutlinePoint offset, const std::function<void(int, const Outline&)>& draw);
-    // The selected shape's outline at the offset, or an empty one when no shape is selected;
-    // nothing when its line fails there, in its drawing or in the rewrite a release commits.
-    std::optional<Outline> plannedSelectedOutline(OutlinePoint offset) const;
-    // The picture with the outlines of all shapes but the selected one, made when the shapes,
-    // the pen or the selection changed. Nothing when there is no such shape, or when one fails
-    // to read: then only a redraw of all shapes in order shows how far the drawing gets.
-    const QImage* outlineLayer();
-    bool moveLayerGap(const LayerInputs& inputs);
-    SceneInputs sceneInputs();
+    // Redraw: the selected shape moved by the offset in picture pixels.
+    void redrawAt(OutlinePoint offset);
+    // Whether a redraw since the move was last forgotten showed the selected shape moved, and
+    // its line rewritten there: what a release in move mode commits.
+    bool moveShown() const;
+    void forgetShownMove();
 
     // Undo and Redo: the picture shows the step taken.
     void showHistoryStep();

@@ -4,7 +4,7 @@
 #include "app/option_texts.h"
 #include "app/options_dialog.h"
 #include "app/settings_store.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "toolkit/text_rules.h"
 
 #include <QScrollArea>
@@ -35,7 +35,7 @@ void TForm1::SpeedButton2Click()
     // The dialog shows what the display shows: a pen left solid for want of a style shows
     // as "Solid".
     foptions->showOptions({pic->transparent(), sb->viewport()->palette().color(QPalette::Window),
-                           pic->bitmap().penColour(), lineStyleIndexOf(pic->bitmap().penStyle())});
+                           pic->penColour(), lineStyleIndexOf(pic->penStyle())});
     if (foptions->exec() != QDialog::Accepted)
         return;
     const DrawingOptions chosen = foptions->options();

@@ -1,16 +1,15 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "editor/zoom.h"
-#include "toolkit/text_rules.h"
 
 #include <QLabel>
 #include <QToolButton>
 
 bool TForm1::zoomed() const
 {
-    return btzoom->isChecked();
+    return pic->zoom().isTwice();
 }
 
 void TForm1::picMouseDown(int X, int Y)
@@ -20,31 +19,32 @@ void TForm1::picMouseDown(int X, int Y)
     d->mouseDown = true;
     if (d->tool == Tool::Circle) {
         d->circleDragging = true;
-        d->circleX = zoomed() ? zoomMap(X) : X;
-        d->circleY = zoomed() ? zoomMap(Y) : Y;
+        const OutlinePoint centre = pic->pictureAt(QPoint(X, Y));
+        d->circleX = centre.x;
+        d->circleY = centre.y;
     }
 }
 
 void TForm1::picMouseMove(int X, int Y)
 {
-    const int shownX = zoomed() ? zoomMap(X) : X;
-    const int shownY = zoomed() ? zoomMap(Y) : Y;
-    mp->setText(QString("(%1,%2)").arg(shownX).arg(shownY));
+    const OutlinePoint shown = pic->pictureAt(QPoint(X, Y));
+    mp->setText(QString("(%1,%2)").arg(shown.x).arg(shown.y));
     if (d->mouseDown && btmove->isChecked())
-        redrawMoveStep(checkedSub(d->downX, X), checkedSub(d->downY, Y));
+        redrawAt(pic->pictureTravel(QPoint(X, Y), QPoint(d->downX, d->downY)));
     if (d->tool == Tool::Circle) {
-        d->dragX = shownX;
-        d->dragY = shownY;
-        redrawMoveStep(0, 0);
+        d->dragX = shown.x;
+        d->dragY = shown.y;
+        redrawAt({0, 0});
     }
 }
 
 void TForm1::picMouseUp(int X, int Y)
 {
-    // The view is zoomed exactly when the picture and its control differ in height.
-    if (d->imageCopy && d->imageCopy->height() != pic->height()) {
-        X = zoomMap(X);
-        Y = zoomMap(Y);
+    // Mapped to the picture once there is one.
+    if (d->imageCopy) {
+        const OutlinePoint at = pic->pictureAt(QPoint(X, Y));
+        X = at.x;
+        Y = at.y;
     }
     if (d->tool == Tool::Circle)
         finishCircle();

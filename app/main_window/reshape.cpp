@@ -1,8 +1,7 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
-#include "editor/picture_control.h"
-#include "editor/zoom.h"
+#include "editor/picture_view.h"
 #include "toolkit/row_list.h"
 #include "toolkit/text_rules.h"
 
@@ -70,7 +69,7 @@ void TForm1::showSelection()
 void TForm1::showHandles(const std::optional<ShapeGeometry>& shape)
 {
     d->handles = shape ? handlesOf(*shape) : std::vector<Handle>{};
-    std::vector<PictureControl::HandleMark> marks;
+    std::vector<PictureView::HandleMark> marks;
     marks.reserve(d->handles.size());
     for (const Handle& handle : d->handles)
         marks.push_back({QPoint(handle.at.x, handle.at.y), handle.role == HandleRole::NewVertex});
@@ -82,8 +81,8 @@ std::optional<Handle> TForm1::handleAt(int X, int Y) const
 {
     std::optional<Handle> found;
     for (const Handle& handle : d->handles) {
-        const QPoint middle = pic->shownAt(QPoint(handle.at.x, handle.at.y));
-        if (std::abs(middle.x() - X) > PictureControl::handleReach || std::abs(middle.y() - Y) > PictureControl::handleReach)
+        const QPoint middle = pic->shownAt(handle.at);
+        if (std::abs(middle.x() - X) > PictureView::handleReach || std::abs(middle.y() - Y) > PictureView::handleReach)
             continue;
         if (handle.role != HandleRole::NewVertex)
             return handle;
@@ -93,11 +92,11 @@ std::optional<Handle> TForm1::handleAt(int X, int Y) const
     return found;
 }
 
-// Zoomed, a click is mapped as the drawing tools map it, so that an area is picked at the
-// position the position label shows.
+// A click is mapped as the drawing tools map it, so that an area is picked at the position the
+// position label shows.
 OutlinePoint TForm1::picturePoint(int X, int Y) const
 {
-    return zoomed() ? OutlinePoint{zoomMap(X), zoomMap(Y)} : OutlinePoint{X, Y};
+    return pic->pictureAt(QPoint(X, Y));
 }
 
 void TForm1::pressOnPicture(Qt::MouseButton button, int X, int Y)
@@ -151,10 +150,8 @@ void TForm1::dragHandleTo(int X, int Y)
 {
     try {
         EditorState::HandleDrag& drag = *d->handleDrag;
-        const std::int32_t dx = checkedSub(X, d->downX);
-        const std::int32_t dy = checkedSub(Y, d->downY);
-        const OutlinePoint to{checkedAdd(drag.handle.at.x, zoomed() ? half(dx) : dx),
-                              checkedAdd(drag.handle.at.y, zoomed() ? half(dy) : dy)};
+        const OutlinePoint travel = pic->pictureTravel(QPoint(d->downX, d->downY), QPoint(X, Y));
+        const OutlinePoint to{checkedAdd(drag.handle.at.x, travel.x), checkedAdd(drag.handle.at.y, travel.y)};
         const ShapeGeometry shape = dragHandle(drag.start, drag.handle, to);
         const ShapePair& shapes = d->map.shapes();
         std::string line = lineWithGeometry(shapes.line(drag.index), shape);
@@ -163,7 +160,7 @@ void TForm1::dragHandleTo(int X, int Y)
         drag.shownLine = std::move(line);
         mp->setText(positionText(drag.handle.role == HandleRole::NewVertex ? to : handlePosition(shape, drag.handle)));
         showHandles(shape);
-        redrawMoveStep(0, 0);
+        redrawAt({0, 0});
     } catch (const std::exception&) {
         d->handleDrag.reset();
         d->mouseDown = false;

@@ -1,7 +1,7 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "toolkit/handler.h"
 
 #include <QCloseEvent>

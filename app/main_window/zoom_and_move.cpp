@@ -1,23 +1,17 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 
 #include <QToolButton>
 
 void TForm1::btzoomClick()
 {
-    // The widths tell whether the view is zoomed, not the state the click gave the button.
-    if (d->imageCopy && pic->width() == d->imageCopy->width()) {
-        btzoom->setChecked(true);
-        pic->setStretch(true);
-        pic->setAutoSize(false);
-        pic->resize(pic->width() * 2, pic->height() * 2);
-    } else {
-        btzoom->setChecked(false);
-        pic->setStretch(false);
-        pic->setAutoSize(true);
-    }
+    // The zoom decides, not the state the click gave the button: twice the size from any other
+    // zoom, back to the picture's own size from twice.
+    if (d->imageCopy)
+        pic->setZoom(zoomed() ? ZoomFactor{1, 1} : ZoomFactor{2, 1});
+    showZoom();
     showSelection();
 }
 
@@ -25,9 +19,9 @@ void TForm1::btmoveClick()
 {
     if (selectedShape() < 0) {
         btmove->setChecked(false);
-        d->shownMove.reset();
+        forgetShownMove();
     } else if (btmove->isChecked()) {
-        d->shownMove.reset();
+        forgetShownMove();
         pic->setCursor(Qt::SizeAllCursor);
     } else {
         pic->setCursor(Qt::ArrowCursor);
@@ -38,12 +32,13 @@ void TForm1::btmoveClick()
 void TForm1::commitShownMove()
 {
     const int selected = selectedShape();
-    if (selected < 0 || !d->shownMove)
+    if (selected < 0 || !moveShown())
         return;
+    const OutlinePoint offset = pic->scene().request().offset;
+    forgetShownMove();
     const ShapePair& shapes = d->map.shapes();
-    std::string moved = rewriteLine(kindOf(shapes.entry(selected)), readCoordinates(shapes.line(selected)),
-                                    d->shownMove->x, d->shownMove->y);
-    d->shownMove.reset();
+    std::string moved = rewriteLine(kindOf(shapes.entry(selected)), readCoordinates(shapes.line(selected)), offset.x,
+                                    offset.y);
     if (!moved.empty())
         d->map.move(selected, std::move(moved));
 }
@@ -57,7 +52,7 @@ void TForm1::objClick()
 void TForm1::picDblClick()
 {
     if (btmove->isChecked()) {
-        d->shownMove.reset();
+        forgetShownMove();
         d->mouseDown = false;
         releaseMoveShape();
     }

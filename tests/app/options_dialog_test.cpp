@@ -1,6 +1,6 @@
 #include "app/options_dialog.h"
 #include "app/settings_store.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/colour_ref.h"
@@ -62,7 +62,7 @@ TEST_F(OptionsTest, AFirstRunCreatesTheKeyAndUsesTheDefaults)
     EXPECT_TRUE(QFileInfo(folder.filePath("config/Zelvorn")).isDir());
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("config/Zelvorn/Arvelle.conf")));
     EXPECT_EQ(colourToRef(displayBackground()), 12632256);
-    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::DotLine);
+    EXPECT_EQ(form->pic->penStyle(), Qt::DotLine);
     const DrawingOptions shown = shownOptions();
     EXPECT_FALSE(shown.transparent);
     EXPECT_EQ(colourToRef(shown.background), 12632256);
@@ -76,8 +76,8 @@ TEST_F(OptionsTest, StoredTextsAreReadByTheirRules)
     start();
     EXPECT_FALSE(form->pic->transparent());
     EXPECT_EQ(colourToRef(displayBackground()), 12632256);
-    EXPECT_EQ(colourToRef(form->pic->bitmap().penColour()), 65280);
-    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::SolidLine);
+    EXPECT_EQ(colourToRef(form->pic->penColour()), 65280);
+    EXPECT_EQ(form->pic->penStyle(), Qt::SolidLine);
 
     // The dialog is filled from the display: with no style chosen it shows the solid pen.
     QString shownStyle;
@@ -108,8 +108,8 @@ TEST_P(BadStoredValue, StopsTheReadingThere)
     form->RedrawAreas(0, 0);
     EXPECT_EQ(form->pic->transparent(), GetParam().transparent);
     EXPECT_EQ(colourToRef(displayBackground()), 15965371);
-    EXPECT_EQ(colourToRef(form->pic->bitmap().penColour()), 255);
-    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::SolidLine);
+    EXPECT_EQ(colourToRef(form->pic->penColour()), 255);
+    EXPECT_EQ(form->pic->penStyle(), Qt::SolidLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +141,7 @@ TEST_F(OptionsTest, OkAppliesTheChangesAndKeepsThemForTheNextRun)
     });
     EXPECT_EQ(colourToRef(displayBackground()), colourToRef(QColor(10, 20, 30)));
     EXPECT_TRUE(form->pic->transparent());
-    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::DashDotDotLine);
+    EXPECT_EQ(form->pic->penStyle(), Qt::DashDotDotLine);
     EXPECT_EQ(stored("BGCOLOR"), std::to_string(colourToRef(QColor(10, 20, 30))));
     EXPECT_EQ(stored("TRANSPARENT"), "YES");
     EXPECT_EQ(stored("LNSTYLE"), "4");
@@ -187,7 +187,7 @@ TEST_F(OptionsTest, CancelWritesNothingAndTheDisplayKeepsItsColours)
     EXPECT_EQ(colourToRef(shownOptions().background), 12632256);
     form->RedrawAreas(0, 0);
     EXPECT_EQ(colourToRef(displayBackground()), 12632256);
-    EXPECT_EQ(colourToRef(form->pic->bitmap().penColour()), 255);
+    EXPECT_EQ(colourToRef(form->pic->penColour()), 255);
 }
 
 TEST_F(OptionsTest, TheColourDialogOpensOnTheColourLastConfirmedInIt)

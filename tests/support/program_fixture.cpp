@@ -4,7 +4,7 @@
 
 #include "app/options_dialog.h"
 #include "editor/area_properties_dialog.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "toolkit/colour_ref.h"
 #include "toolkit/row_list.h"
 
@@ -189,17 +189,24 @@ void ProgramTest::clickButton(QAbstractButton* button)
 
 QRgb ProgramTest::displayPixel(int x, int y) const
 {
-    return form->pic->bitmap().image().pixel(x, y);
+    const QImage shown = form->pic->shownPixels(QRect(form->pic->shownAt(QPoint(x, y)), QSize(1, 1)));
+    return shown.isNull() ? 0 : shown.pixel(0, 0);
 }
 
 bool ProgramTest::displayHasNear(int x, int y, QRgb colour) const
 {
-    const QImage& image = form->pic->bitmap().image();
     for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QImage shown = form->pic->shownPixels(QRect(form->pic->shownAt(QPoint(x + dx, y + dy)), QSize(1, 1)));
+            if (!shown.isNull() && shown.pixel(0, 0) == colour)
                 return true;
+        }
     return false;
+}
+
+QImage ProgramTest::shownPicture() const
+{
+    return form->pic->shownPixels(QRect(QPoint(0, 0), form->pic->shownSize()));
 }
 
 void ProgramTest::touchShapes()

@@ -72,7 +72,9 @@ protected:
     void movePicture(int x, int y);
     void releasePicture(int x, int y);
     void clickButton(QAbstractButton* button);
+    // What the picture view shows over a picture pixel, and over the whole picture.
     QRgb displayPixel(int x, int y) const;
+    QImage shownPicture() const;
     // Whether the colour is within one pixel of the place: an ellipse's exact pixels are Qt's.
     bool displayHasNear(int x, int y, QRgb colour) const;
 

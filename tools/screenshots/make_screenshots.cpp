@@ -5,7 +5,7 @@
 // files to.
 
 #include "app/program_windows.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "output/html_code_dialog.h"
 #include "tests/editor/pictures/metafile_writer.h"
 #include "toolkit/application.h"

@@ -1,5 +1,5 @@
 #include "app/options_dialog.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/colour_ref.h"
 
@@ -27,7 +27,7 @@ TEST_F(DrawingOptionsTest, EachOfferedLineStyleDrawsWithItsPen)
         DrawingOptions options = shownOptions();
         options.lineStyle = index;
         chooseOptions(options);
-        EXPECT_EQ(form->pic->bitmap().penStyle(), pen);
+        EXPECT_EQ(form->pic->penStyle(), pen);
         EXPECT_EQ(shownOptions().lineStyle, index);
     }
 }
@@ -37,8 +37,8 @@ TEST_F(DrawingOptionsTest, TheyAreCopiedOntoTheDisplay)
     start();
     chooseOptions({true, colourFromRef(12632256), colourFromRef(0x00FF00), 3});
     EXPECT_EQ(colourToRef(form->sb->viewport()->palette().color(QPalette::Window)), 12632256);
-    EXPECT_EQ(colourToRef(form->pic->bitmap().penColour()), 0x00FF00);
-    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::DashDotLine);
+    EXPECT_EQ(colourToRef(form->pic->penColour()), 0x00FF00);
+    EXPECT_EQ(form->pic->penStyle(), Qt::DashDotLine);
     EXPECT_TRUE(form->pic->transparent());
 }
 
@@ -48,18 +48,18 @@ TEST_F(DrawingOptionsTest, NoLineStyleDrawsWithTheSolidPenOfANewPicture)
     DrawingOptions options = shownOptions();
     options.lineStyle = 1;
     chooseOptions(options);
-    ASSERT_EQ(form->pic->bitmap().penStyle(), Qt::DashLine);
+    ASSERT_EQ(form->pic->penStyle(), Qt::DashLine);
     options.lineStyle = -1;
     chooseOptions(options);
-    EXPECT_EQ(form->pic->bitmap().penStyle(), Qt::SolidLine);
+    EXPECT_EQ(form->pic->penStyle(), Qt::SolidLine);
     EXPECT_EQ(shownOptions().lineStyle, 0);
 }
 
-TEST_F(DrawingOptionsTest, ApplyWithoutAnImageMakesAnEmptyBitmap)
+TEST_F(DrawingOptionsTest, ApplyWithoutAnImageShowsNothing)
 {
     form->ApplyDrawingOptions();
-    EXPECT_TRUE(form->pic->hasPicture());
-    EXPECT_EQ(form->pic->bitmap().image().size(), QSize(0, 0));
+    EXPECT_FALSE(form->pic->picture());
+    EXPECT_TRUE(form->pic->shownPixels(form->pic->rect()).isNull());
 }
 
 } // namespace

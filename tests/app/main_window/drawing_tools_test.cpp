@@ -1,6 +1,6 @@
 #include "app/options_dialog.h"
 #include "editor/area_properties_dialog.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/row_list.h"

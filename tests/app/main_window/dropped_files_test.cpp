@@ -1,5 +1,5 @@
 #include "app/main_window/main_window.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "tests/editor/pictures/sample_images.h"
 #include "tests/support/gif_writer.h"
 #include "tests/support/modal.h"

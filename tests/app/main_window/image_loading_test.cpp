@@ -1,4 +1,4 @@
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "editor/pictures/isolated_decode.h"
 #include "tests/editor/pictures/metafile_writer.h"
 #include "tests/support/gif_writer.h"
@@ -173,7 +173,7 @@ TEST_F(ImageLoadingTest, ACorruptJpegWithAGoodHeaderFailsWhenDrawnAndLeavesAWhit
     EXPECT_EQ(probe().imageCopy()->size(), QSize(40, 24));
     EXPECT_EQ(probe().imageCopy()->pixel(20, 12), qRgb(255, 255, 255));
     // The display still shows the picture from before, until the next redraw.
-    EXPECT_EQ(form->pic->bitmap().image().size(), QSize(8, 8));
+    EXPECT_EQ(form->pic->picture()->size(), QSize(8, 8));
 }
 
 TEST_F(ImageLoadingTest, CancellingTheDialogOnlyRedraws)

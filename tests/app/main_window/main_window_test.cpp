@@ -1,5 +1,5 @@
 #include "banner/gif_animator.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/page_scroller.h"
@@ -145,8 +145,7 @@ TEST_F(MainWindowTest, StartUpRunsTheDeferredInitialisationOnceAndDrawsNothing)
     ASSERT_NE(probe().bannerList(), nullptr);
     EXPECT_TRUE(probe().bannerList()->empty());
     EXPECT_EQ(form->pic->size(), QSize(1, 1));
-    EXPECT_TRUE(form->pic->hasPicture());
-    EXPECT_TRUE(form->pic->bitmap().image().isNull());
+    EXPECT_FALSE(form->pic->picture());
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 
     // The initialisation runs once: no second run replaces the list it made.

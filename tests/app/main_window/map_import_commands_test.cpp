@@ -1,5 +1,5 @@
 #include "app/options_dialog.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "editor/picture_loader.h"
 #include "editor/pictures/isolated_decode.h"
 #include "output/html_code_dialog.h"

@@ -1,5 +1,5 @@
 #include "app/options_dialog.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "tests/support/modal.h"
 #include "tests/support/paint_spy.h"
 #include "tests/support/program_fixture.h"
@@ -66,6 +66,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(whole));
         ASSERT_TRUE(QTest::qWaitFor([this] { return !whole->Timer1->isActive(); }, 2000));
         spy = new PaintSpy(form->pic);
+        screen = new ScreenCopy(form->pic);
     }
 
     void TearDown() override
@@ -159,7 +160,7 @@ protected:
         const bool dragging = pressed && whole->btmove->isChecked();
         onWhole([&] { whole->RedrawAreas(dragging ? pressed->x - step.x : 0, dragging ? pressed->y - step.y : 0); });
 
-        EXPECT_TRUE(samePixels(form->pic->bitmap().image(), whole->pic->bitmap().image())) << where;
+        EXPECT_TRUE(samePixels(screen->shown(), visibleComposition(*whole->pic))) << where;
         EXPECT_EQ(patchedErrors, wholeErrors) << where;
         const QRegion painted = spy->takePainted();
         return !(form->pic->visibleRegion() - painted).isEmpty();
@@ -170,6 +171,7 @@ protected:
     // The press of the drag under way, if any.
     std::optional<Step> pressed;
     PaintSpy* spy = nullptr;
+    ScreenCopy* screen = nullptr;
 };
 
 const std::vector<Shape> overlapping = {
@@ -180,7 +182,7 @@ const std::vector<Shape> overlapping = {
     {"RECT e", "<area shape=\"rect\" coords=\"140,20,40,110\" href=\"e\" target=\"\">"},
 };
 
-enum class Patches { EveryMoveOfADrag, None, Some };
+enum class Patches { EveryMove, Some };
 
 struct MoveCase {
     const char* name;
@@ -211,24 +213,19 @@ TEST_P(MoveSequenceTest, EveryMoveGivesThePictureOfAWholeRedraw)
 
     int moves = 0;
     int patched = 0;
-    bool firstOfALaterDrag = false;
     for (std::size_t k = 0; k < c.steps.size(); ++k) {
         const Step& step = c.steps[k];
         const bool patch = run(step, "step " + std::to_string(k));
-        if (step.action == 'r')
-            firstOfALaterDrag = true;
         if (step.action != 'm')
             continue;
         ++moves;
         patched += patch ? 1 : 0;
-        if (c.patches == Patches::EveryMoveOfADrag) {
-            EXPECT_EQ(patch, !firstOfALaterDrag) << "step " << k;
+        // A release commits the move as it shows, so a later drag goes on from the same pixels.
+        if (c.patches == Patches::EveryMove) {
+            EXPECT_TRUE(patch) << "step " << k;
         }
-        firstOfALaterDrag = false;
     }
-    if (c.patches == Patches::None) {
-        EXPECT_EQ(patched, 0);
-    } else if (c.patches == Patches::Some) {
+    if (c.patches == Patches::Some) {
         EXPECT_TRUE(patched > 0 && patched < moves) << patched << " of " << moves;
     }
 }
@@ -240,29 +237,29 @@ const std::vector<Step> aDragAndAnother = {{'p', 60, 60}, {'m', 61, 60}, {'m', 6
 INSTANTIATE_TEST_SUITE_P(
     Sequences, MoveSequenceTest,
     testing::Values(
-        MoveCase{"PolygonOverOthersSolid", overlapping, 0, 0, false, false, aDragAndAnother, Patches::EveryMoveOfADrag},
-        MoveCase{"RectangleDashed", overlapping, 1, 1, false, false, aDragAndAnother, Patches::EveryMoveOfADrag},
-        MoveCase{"CircleDotted", overlapping, 2, 2, false, false, aDragAndAnother, Patches::EveryMoveOfADrag},
-        MoveCase{"UndrawnKind", overlapping, 3, 1, false, false, aDragAndAnother, Patches::EveryMoveOfADrag},
+        MoveCase{"PolygonOverOthersSolid", overlapping, 0, 0, false, false, aDragAndAnother, Patches::EveryMove},
+        MoveCase{"RectangleDashed", overlapping, 1, 1, false, false, aDragAndAnother, Patches::EveryMove},
+        MoveCase{"CircleDotted", overlapping, 2, 2, false, false, aDragAndAnother, Patches::EveryMove},
+        MoveCase{"UndrawnKind", overlapping, 3, 1, false, false, aDragAndAnother, Patches::EveryMove},
         MoveCase{"PolygonZoomedDashDot", overlapping, 0, 3, true, false,
                  {{'p', 61, 61}, {'m', 62, 61}, {'m', 65, 58}, {'m', 64, 57}, {'m', 101, 143}, {'m', 20, 3}, {'r', 20, 3}},
-                 Patches::EveryMoveOfADrag},
-        MoveCase{"CircleZoomedDashDotDot", overlapping, 2, 4, true, false, aDragAndAnother, Patches::EveryMoveOfADrag},
+                 Patches::EveryMove},
+        MoveCase{"CircleZoomedDashDotDot", overlapping, 2, 4, true, false, aDragAndAnother, Patches::EveryMove},
         MoveCase{"LeavesThePictureAndComesBack", overlapping, 4, 1, false, false,
                  {{'p', 60, 60}, {'m', 300, 60}, {'m', 900, 700}, {'m', -400, -300}, {'m', -90, 30}, {'m', 62, 61},
                   {'r', 62, 61}},
-                 Patches::EveryMoveOfADrag},
+                 Patches::EveryMove},
         MoveCase{"CircleDragOverSelectedDashed", overlapping, 1, 1, false, true,
                  {{'m', 10, 10}, {'m', 12, 11}, {'p', 100, 75}, {'m', 110, 80}, {'m', 140, 90}, {'m', 60, 20},
                   {'m', 190, 140}, {'m', 101, 76}},
-                 Patches::EveryMoveOfADrag},
+                 Patches::EveryMove},
         MoveCase{"CircleDragZoomedDotted", overlapping, -1, 2, true, true,
                  {{'p', 100, 75}, {'m', 110, 80}, {'m', 180, 91}, {'m', 300, 260}, {'m', 101, 76}},
-                 Patches::EveryMoveOfADrag},
+                 Patches::EveryMove},
         MoveCase{"ALineFailsAfterTheMovedOne",
                  {overlapping[0], overlapping[1],
                   {"POLY broken", "<area shape=\"poly\" coords=\"1,x,5,5\" href=\"\" target=\"\">"}},
-                 0, 1, false, false, {{'p', 60, 60}, {'m', 61, 60}, {'m', 70, 62}, {'r', 70, 62}}, Patches::None},
+                 0, 1, false, false, {{'p', 60, 60}, {'m', 61, 60}, {'m', 70, 62}, {'r', 70, 62}}, Patches::EveryMove},
         MoveCase{"TheMovedLineOverflowsOnTheWay",
                  {overlapping[1], {"RECT far", "<area shape=\"rect\" coords=\"10,10,2147483600,50\" href=\"\" target=\"\">"},
                   overlapping[2]},

@@ -1,6 +1,6 @@
 #include "editor/canvas.h"
 #include "editor/outline_painter.h"
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/random_coords.h"
@@ -157,14 +157,16 @@ TEST_F(RedrawTest, TheRubberBandIsDrawnLastOverTheOutlines)
     EXPECT_EQ(displayPixel(0, 50), red);
 }
 
-TEST_F(RedrawTest, EveryRedrawStartsFromTheCleanCopyInTheSameMemory)
+TEST_F(RedrawTest, EveryRedrawShowsTheCleanCopyItselfNotACopyOfIt)
 {
     openShapes({{"RECT r", "<area shape=\"rect\" coords=\"10,10,20,20\" href=\"\" target=\"\">"}});
     form->obj->setCurrentRow(0);
     form->RedrawAreas(0, 0);
-    const uchar* memory = form->pic->bitmap().image().constBits();
+    const uchar* memory = probe().imageCopy()->constBits();
+    EXPECT_EQ(form->pic->picture()->constBits(), memory);
     form->RedrawAreas(-50, 0);
-    EXPECT_EQ(form->pic->bitmap().image().constBits(), memory);
+    EXPECT_EQ(form->pic->picture()->constBits(), memory);
+    EXPECT_EQ(probe().imageCopy()->constBits(), memory);
     EXPECT_EQ(displayPixel(10, 15), white);
     EXPECT_EQ(displayPixel(60, 15), red);
 }
@@ -206,15 +208,15 @@ TEST_F(RedrawTest, ThePictureShowsEveryOutlineAsDrawnInListOrderWithThePen)
     const auto expectEveryOutlineInOrder = [&](const std::string& where) {
         Canvas expected;
         expected.becomeCopyOf(*probe().imageCopy());
-        expected.setPenColour(form->pic->bitmap().penColour());
-        expected.setPenStyle(form->pic->bitmap().penStyle());
+        expected.setPenColour(form->pic->penColour());
+        expected.setPenStyle(form->pic->penStyle());
         const std::vector<std::string> entries = probe().entries();
         const std::vector<std::string> lines = probe().lines();
         expected.paint([&](QPainter* painter) {
             for (std::size_t i = 0; i < lines.size(); ++i)
                 paintOutline(*painter, planOutline(kindOf(entries[i]), readCoordinates(lines[i]), 0, 0));
         });
-        const QImage& shown = form->pic->bitmap().image();
+        const QImage shown = shownPicture();
         ASSERT_EQ(shown.sizeInBytes(), expected.image().sizeInBytes());
         EXPECT_EQ(std::memcmp(shown.constBits(), expected.image().constBits(), static_cast<std::size_t>(shown.sizeInBytes())), 0)
             << where;
@@ -268,7 +270,8 @@ TEST_F(RedrawWithoutPictureTest, NothingIsDrawnAndNothingFails)
     openShapes({{"POLY p", "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"\" target=\"\">"}});
     form->obj->setCurrentRow(0);
     form->RedrawAreas(1, 1);
-    EXPECT_TRUE(form->pic->bitmap().image().isNull());
+    EXPECT_FALSE(form->pic->picture());
+    EXPECT_TRUE(form->pic->shownPixels(form->pic->rect()).isNull());
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }
 

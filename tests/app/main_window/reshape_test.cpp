@@ -1,4 +1,4 @@
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "editor/zoom.h"
 #include "tests/support/modal.h"
 #include "tests/support/paint_spy.h"
@@ -646,15 +646,16 @@ protected:
     bool moveAndCompare(QPoint to, const std::string& where)
     {
         movePicture(to.x(), to.y());
-        const QImage patched = form->pic->bitmap().image().copy();
+        const QImage patched = screen->shown();
         const bool partly = !(form->pic->visibleRegion() - spy->takePainted()).isEmpty();
         form->RedrawAreas(0, 0);
-        EXPECT_TRUE(samePixels(patched, form->pic->bitmap().image())) << where;
+        EXPECT_TRUE(samePixels(patched, visibleComposition(*form->pic))) << where;
         spy->takePainted();
         return partly;
     }
 
     PaintSpy* spy = nullptr;
+    ScreenCopy* screen = nullptr;
 };
 
 TEST_F(ReshapeWalkTest, RandomReshapesDrawAsAWholeRedrawWriteToolLinesAndUndoByteForByte)
@@ -675,6 +676,7 @@ TEST_F(ReshapeWalkTest, RandomReshapesDrawAsAWholeRedrawWriteToolLinesAndUndoByt
                            models[i].line()});
     openShapes(records);
     spy = new PaintSpy(form->pic);
+    screen = new ScreenCopy(form->pic);
 
     const auto modelLines = [&] {
         Texts texts;

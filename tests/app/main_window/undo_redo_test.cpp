@@ -1,4 +1,4 @@
-#include "editor/picture_control.h"
+#include "editor/picture_view.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/row_list.h"
@@ -68,7 +68,7 @@ TEST_F(UndoRedoTest, TheEditMenuSaysWhatItTakesBackAndOffersOnlyWhatItCan)
     QStringList menus;
     for (QAction* menu : form->menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Help"}));
     EXPECT_EQ(form->Edit1->actions().mid(0, 2), QList<QAction*>({form->Undo1, form->Redo1}));
     const auto expectActions = [this](const char* undo, bool canUndo, const char* redo, bool canRedo) {
         EXPECT_EQ(form->Undo1->text(), undo);

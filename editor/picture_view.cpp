@@ -1,0 +1,450 @@
+#include "editor/picture_view.h"
+
+#include "editor/outline_reach.h"
+#include "editor/screen_outline.h"
+#include "editor/shape_pair.h"
+#include "editor/view_pixels.h"
+#include "editor/zoom.h"
+#include "toolkit/text_rules.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// A shape may lie anywhere in the 32-bit range: a point far off the view is held at a distance
+// where a grip's square around it still fits in an int.
+constexpr std::int64_t farOff = std::int64_t{1} << 24;
+
+int heldNear(std::int64_t v)
+{
+    return static_cast<int>(std::clamp(v, -farOff, farOff));
+}
+
+std::int32_t inRange(std::int64_t v)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureView::setPicture(const std::optional<QImage>& picture)
+{
+    if (picture_.has_value() == picture.has_value() && (!picture || picture_->cacheKey() == picture->cacheKey()))
+        return;
+    picture_ = picture;
+    // Drawn from rows of 32-bit pixels; the readers make nothing else, this keeps it so.
+    if (picture_ && !picture_->isNull() && picture_->format() != QImage::Format_RGB32)
+        picture_ = picture_->convertToFormat(QImage::Format_RGB32);
+    adjustSize();
+    update();
+}
+
+void PictureView::setZoom(ZoomFactor zoom)
+{
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    adjustSize();
+    update();
+}
+
+OutlinePoint PictureView::pictureAt(QPoint point) const
+{
+    if (zoom_.isTwice())
+        return {zoomMap(point.x()), zoomMap(point.y())};
+    return {inRange(pictureUnder(point.x(), zoom_)), inRange(pictureUnder(point.y(), zoom_))};
+}
+
+OutlinePoint PictureView::pictureTravel(QPoint from, QPoint to) const
+{
+    if (zoom_.isTwice())
+        return {half(checkedSub(to.x(), from.x())), half(checkedSub(to.y(), from.y()))};
+    const OutlinePoint a = pictureAt(from);
+    const OutlinePoint b = pictureAt(to);
+    return {checkedSub(b.x, a.x), checkedSub(b.y, a.y)};
+}
+
+QPoint PictureView::shownAt(OutlinePoint pixel) const
+{
+    if (zoom_.isActualSize())
+        return QPoint(heldNear(pixel.x), heldNear(pixel.y));
+    return QPoint(heldNear(screenMiddle(pixel.x, zoom_)), heldNear(screenMiddle(pixel.y, zoom_)));
+}
+
+QSize PictureView::shownSize() const
+{
+    if (!picture_ || picture_->isNull())
+        return size();
+    return QSize(static_cast<int>(screenLength(picture_->width(), zoom_)),
+                 static_cast<int>(screenLength(picture_->height(), zoom_)));
+}
+
+void PictureView::setPen(const QColor& colour, Qt::PenStyle style)
+{
+    if (colour == penColour_ && style == penStyle_)
+        return;
+    penColour_ = colour;
+    penStyle_ = style;
+    update();
+}
+
+void PictureView::setTransparent(bool on)
+{
+    if (transparent_ == on)
+        return;
+    transparent_ = on;
+    update();
+}
+
+void PictureView::setShapes(const ShapePair* shapes)
+{
+    shapes_ = shapes;
+}
+
+PictureView::MaskInputs PictureView::maskInputs() const
+{
+    return {picture_ ? picture_->size() : QSize(), zoom_, penStyle_, scene_.revision(), scene_.drawnCount()};
+}
+
+void PictureView::redraw(SceneRequest request)
+{
+    ++redrawCount_;
+    // Whatever the reading managed is shown, also when a shape stops it: only where the moving
+    // outlines were and are when nothing else changed.
+    struct ShowWhenDone {
+        PictureView& view;
+        QRegion changed;
+        int selected;
+        ~ShowWhenDone()
+        {
+            changed += view.movingReach();
+            if (view.scene_.selected() != selected)
+                changed += view.stillReach(selected) + view.stillReach(view.scene_.selected());
+            view.showChange(changed);
+        }
+    } show{*this, movingReach(), scene_.selected()};
+    previews_.clear();
+    if (shapes_)
+        scene_.read(*shapes_, std::move(request));
+}
+
+void PictureView::shapeReplaced(int index, std::uint64_t before, std::uint64_t after)
+{
+    // The selected shape shows as the scene read it, moving, until the next redraw: a change of
+    // its line alone leaves the mask as it is.
+    if (maskFor_ && index == scene_.selected() && maskFor_->shapes == before)
+        maskFor_->shapes = after;
+    if (boundsFor_ && boundsFor_->first == before && index < static_cast<int>(bounds_.size())) {
+        boundsFor_->first = after;
+        bounds_[static_cast<std::size_t>(index)] = QRect();
+        boundsOf(index);
+    }
+}
+
+void PictureView::drawPreview(std::vector<OutlinePoint> path)
+{
+    Outline preview;
+    preview.path = std::move(path);
+    previews_.push_back(std::move(preview));
+    showChange(reachOnScreen(previews_.back()));
+}
+
+QRegion PictureView::reachOnScreen(const Outline& outline) const
+{
+    const QRect shown(QPoint(0, 0), shownSize());
+    const std::optional<Outline> onScreen = outlineOnScreen(outline, zoom_);
+    return onScreen ? outlineReach(*onScreen, shown) : QRegion(shown);
+}
+
+QRegion PictureView::stillReach(int index) const
+{
+    if (!shapes_ || index < 0 || index >= std::min(scene_.drawnCount(), shapes_->count()))
+        return {};
+    const Outline* outline = shapes_->reading(index).outlineIfDrawn();
+    return outline ? reachOnScreen(*outline) : QRegion();
+}
+
+QRegion PictureView::movingReach() const
+{
+    QRegion reach;
+    if (scene_.selectedOutline())
+        reach += reachOnScreen(*scene_.selectedOutline());
+    if (scene_.band())
+        reach += reachOnScreen(*scene_.band());
+    for (const Outline& preview : previews_)
+        reach += reachOnScreen(preview);
+    return reach;
+}
+
+void PictureView::showChange(const QRegion& changed)
+{
+    if (!maskFor_ || !(*maskFor_ == maskInputs())) {
+        maskFor_.reset();
+        update();
+        return;
+    }
+    mask_.refresh(changed, penStyle_, [this](QPainter& painter, const QRegion& clip, QPoint origin) {
+        drawScene(painter, clip, origin);
+    });
+    showPart(changed);
+}
+
+void PictureView::showPart(const QRegion& changed)
+{
+    // The keyed colour is the bottom-left pixel's: when that pixel changes, any pixel may.
+    if (transparent_ && changed.contains(QPoint(0, shownSize().height() - 1)))
+        update();
+    else
+        update(changed);
+}
+
+QImage PictureView::shownPixels(const QRect& area) const
+{
+    const QRect shown = area.intersected(QRect(QPoint(0, 0), shownSize()));
+    if (!picture_ || picture_->isNull() || shown.isEmpty())
+        return {};
+    ensureMask(shown);
+    return composed(shown, false);
+}
+
+QImage PictureView::composed(const QRect& area, bool keyed) const
+{
+    QImage part(area.size(), keyed ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    composePart(part, *picture_, area, zoom_, mask_, penColour_.rgb());
+    if (keyed)
+        keyOut(part, keyColour());
+    return part;
+}
+
+// The mask covers the whole picture as shown while that stays small; beyond, the part around
+// what is on the screen, drawn anew when the view shows more.
+QRect PictureView::maskRectFor(const QRect& needed) const
+{
+    constexpr qint64 wholeAtMost = 16 * 1024 * 1024;
+    constexpr int around = 512;
+    const QRect shown(QPoint(0, 0), shownSize());
+    if (qint64(shown.width()) * shown.height() <= wholeAtMost)
+        return shown;
+    return (visibleRegion().boundingRect() | needed).adjusted(-around, -around, around, around).intersected(shown);
+}
+
+void PictureView::ensureMask(const QRect& needed) const
+{
+    const MaskInputs inputs = maskInputs();
+    if (maskFor_ && *maskFor_ == inputs && mask_.rect().contains(needed))
+        return;
+    const bool moved = maskFor_ && *maskFor_ == inputs;
+    maskFor_.reset();
+    const bool drawn = mask_.rebuild(maskRectFor(needed), penStyle_, [this](QPainter& painter, const QRegion& clip, QPoint origin) {
+        drawScene(painter, clip, origin);
+    });
+    if (drawn)
+        maskFor_ = inputs;
+    // Parts shown from the mask before it moved are shown again from this one, whose lines
+    // may be cut at other places.
+    if (moved)
+        const_cast<PictureView*>(this)->update();
+}
+
+// Every outline the scene shows that crosses the clip: the shapes the reading drew, the selected
+// one where it moves, the rubber band and the previews. Until the redraw that follows a change of
+// the shapes, the shapes read before it that still read well are drawn.
+void PictureView::drawScene(QPainter& painter, const QRegion& clip, QPoint origin) const
+{
+    const OutlinePoint at{origin.x(), origin.y()};
+    if (shapes_) {
+        const int drawn = std::min(scene_.drawnCount(), shapes_->count());
+        const int selected = scene_.selected();
+        for (int i = 0; i < drawn; ++i) {
+            if (i == selected || !clip.intersects(boundsOf(i)))
+                continue;
+            if (const Outline* outline = shapes_->reading(i).outlineIfDrawn())
+                paintOutlineOnScreen(painter, *outline, zoom_, at);
+        }
+    }
+    if (scene_.selectedOutline())
+        paintOutlineOnScreen(painter, *scene_.selectedOutline(), zoom_, at);
+    if (scene_.band())
+        paintOutlineOnScreen(painter, *scene_.band(), zoom_, at);
+    for (const Outline& preview : previews_)
+        paintOutlineOnScreen(painter, preview, zoom_, at);
+}
+
+// Where a shape shows on the screen, kept for as long as the shapes and the zoom stay; the whole
+// view for a shape too far off to tell.
+const QRect& PictureView::boundsOf(int index) const
+{
+    const std::pair<std::uint64_t, ZoomFactor> key{shapes_->revision(), zoom_};
+    if (!boundsFor_ || *boundsFor_ != key) {
+        bounds_.assign(static_cast<std::size_t>(shapes_->count()), QRect());
+        boundsFor_ = key;
+    }
+    QRect& bounds = bounds_[static_cast<std::size_t>(index)];
+    if (bounds.isNull()) {
+        const QRect shown(QPoint(0, 0), shownSize());
+        const Outline* outline = shapes_->reading(index).outlineIfDrawn();
+        const std::optional<Outline> onScreen =
+            outline ? (zoom_.isActualSize() ? std::optional<Outline>() : outlineOnScreen(*outline, zoom_)) : std::nullopt;
+        if (!outline)
+            bounds = QRect(-1, -1, 1, 1);
+        else if (zoom_.isActualSize())
+            bounds = outlineBounds(*outline, shown);
+        else
+            bounds = onScreen ? outlineBounds(*onScreen, shown) : shown;
+        // Kept apart from a bounds not yet known: an outline wholly off the view.
+        if (bounds.isNull())
+            bounds = QRect(-1, -1, 1, 1);
+    }
+    return bounds;
+}
+
+QRgb PictureView::keyColour() const
+{
+    return composed(QRect(0, shownSize().height() - 1, 1, 1), false).pixel(0, 0);
+}
+
+void PictureView::adjustSize()
+{
+    if (picture_ && !picture_->isNull())
+        resize(shownSize());
+}
+
+void PictureView::paintEvent(QPaintEvent* event)
+{
+    if (!picture_ || picture_->isNull())
+        return;
+    const QRect shown(QPoint(0, 0), shownSize());
+    ensureMask(event->region().boundingRect().intersected(shown));
+    QPainter painter(this);
+    // Part by part: a move step repaints two small places that may lie far apart.
+    for (const QRect& part : event->region()) {
+        const QRect exposed = shown.intersected(part);
+        if (!exposed.isEmpty())
+            painter.drawImage(exposed.topLeft(), composed(exposed, transparent_));
+    }
+    if (!handles_.empty()) {
+        painter.setClipRegion(event->region());
+        paintHandles(painter);
+    }
+}
+
+void PictureView::setHandles(std::vector<HandleMark> handles, const QColor& colour)
+{
+    // A drag moves one grip or a few: only those are painted again.
+    if (colour == handleColour_ && handles.size() == handles_.size()) {
+        QRegion changed;
+        for (std::size_t k = 0; k < handles.size(); ++k) {
+            if (handles[k].at != handles_[k].at || handles[k].hollow != handles_[k].hollow)
+                changed += QRegion(handleArea(handles_[k])) + handleArea(handles[k]);
+        }
+        handles_ = std::move(handles);
+        update(changed);
+        return;
+    }
+    const QRegion before = handlesRegion();
+    handles_ = std::move(handles);
+    handleColour_ = colour;
+    update(before + handlesRegion());
+}
+
+QRect PictureView::handleArea(const HandleMark& handle) const
+{
+    const QPoint middle = shownAt(handle.at);
+    return QRect(middle.x() - handleReach, middle.y() - handleReach, 2 * handleReach + 1, 2 * handleReach + 1);
+}
+
+QRegion PictureView::handlesRegion() const
+{
+    QRegion region;
+    for (const HandleMark& handle : handles_)
+        region += handleArea(handle);
+    return region;
+}
+
+void PictureView::paintHandles(QPainter& painter)
+{
+    // A ring of the opposite lightness keeps a grip visible on any picture.
+    const QColor ring = handleColour_.lightness() < 128 ? Qt::white : Qt::black;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const HandleMark& handle : handles_) {
+        const QPoint middle = shownAt(handle.at);
+        const int reach = handle.hollow ? 2 : 3;
+        const QRect square(middle.x() - reach, middle.y() - reach, 2 * reach + 1, 2 * reach + 1);
+        painter.fillRect(square.adjusted(-1, -1, 1, 1), ring);
+        painter.fillRect(square, handleColour_);
+        if (handle.hollow)
+            painter.fillRect(square.adjusted(1, 1, -1, -1), ring);
+    }
+}
+
+void PictureView::setKeyHandler(KeyHandler handler)
+{
+    keyHandler_ = std::move(handler);
+}
+
+bool PictureView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && keyHandler_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (keyHandler_(key->key(), key->modifiers(), false)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void PictureView::keyPressEvent(QKeyEvent* event)
+{
+    if (keyHandler_ && keyHandler_(event->key(), event->modifiers(), true))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void PictureView::mousePressEvent(QMouseEvent* event)
+{
+    buttonHeld_ = true;
+    const QPoint at = event->position().toPoint();
+    emit mousePressed(event->button(), at.x(), at.y());
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mouseMoved(at.x(), at.y());
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
+{
+    buttonHeld_ = false;
+    const QPoint at = event->position().toPoint();
+    emit mouseReleased(event->button(), at.x(), at.y());
+}
+
+void PictureView::leaveEvent(QEvent* event)
+{
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    // The platform may fold the second press into the double click; the handlers expect it.
+    if (!buttonHeld_)
+        mousePressEvent(event);
+}
