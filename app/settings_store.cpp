@@ -1,8 +1,8 @@
 #include "app/settings_store.h"
 
-#include "app/ini_text.h"
 #include "toolkit/app_error.h"
 #include "toolkit/file_io.h"
+#include "toolkit/ini_text.h"
 #include "toolkit/text_rules.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/main_window/cancellable_wait.h"
 
-#include "editor/pictures/isolated_decode.h"
+#include "toolkit/cancellable_waiting.h"
 #include "toolkit/progress_wait.h"
 
 bool waitCancellably(QWidget* parent, const QString& text, const std::function<void()>& work)

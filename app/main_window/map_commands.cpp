@@ -2,8 +2,8 @@
 
 #include "app/main_window/cancellable_wait.h"
 #include "app/main_window/editor_state.h"
-#include "editor/pictures/aside_work.h"
 #include "output/map_file.h"
+#include "toolkit/aside_work.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
 #include "toolkit/file_dialogs.h"

@@ -1,9 +1,9 @@
 #include "editor/pictures/readers.h"
 
-#include "editor/pictures/isolated_decode.h"
 #include "editor/pictures/picture_limits.h"
 #include "editor/pictures/svg_page.h"
 #include "toolkit/app_error.h"
+#include "toolkit/isolated_child.h"
 
 #include <cstdlib>
 #include <memory>
@@ -11,9 +11,9 @@
 #include <emf2svg.h>
 
 // libemf2svg turns the records into SVG, which Qt SVG paints at the size it declares. Both run
-// in a child process (isolated_decode.h): libemf2svg crashes on some damaged files, and the
-// painting of a few kilobytes of records can take many seconds, which the child's time limit
-// cuts short.
+// in a child process (toolkit/isolated_child.h): libemf2svg crashes on some damaged files, and
+// the painting of a few kilobytes of records can take many seconds, which the child's time
+// limit cuts short.
 
 namespace {
 

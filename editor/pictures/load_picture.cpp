@@ -1,10 +1,10 @@
 #include "editor/pictures/picture.h"
 
-#include "editor/pictures/aside_work.h"
 #include "editor/pictures/image_picture.h"
 #include "editor/pictures/picture_bitmap.h"
 #include "editor/pictures/readers.h"
 #include "toolkit/app_error.h"
+#include "toolkit/aside_work.h"
 #include "toolkit/file_io.h"
 
 #include <QFileInfo>

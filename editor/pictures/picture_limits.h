@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/pictures/isolated_decode.h"
+#include "toolkit/isolated_child.h"
 
 #include <QtGlobal>
 

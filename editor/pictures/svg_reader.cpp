@@ -1,9 +1,9 @@
 #include "editor/pictures/readers.h"
 
-#include "editor/pictures/isolated_decode.h"
 #include "editor/pictures/picture_limits.h"
 #include "editor/pictures/svg_document.h"
 #include "editor/pictures/svg_page.h"
+#include "toolkit/isolated_child.h"
 
 // An SVG picture is a vector page like a metafile: it is painted at its own size (its width and
 // height, else its viewBox) in a child process, within the metafiles' limits of size, time and

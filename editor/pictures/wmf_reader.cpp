@@ -1,8 +1,8 @@
 #include "editor/pictures/readers.h"
 
-#include "editor/pictures/isolated_decode.h"
 #include "editor/pictures/picture_limits.h"
 #include "toolkit/app_error.h"
+#include "toolkit/isolated_child.h"
 
 #include <cstring>
 
@@ -10,8 +10,8 @@
 #include <libwmf/gd.h>
 
 // libwmf plays the metafile with its gd back end onto a white page of the metafile's size.
-// libwmf crashes on some damaged files, so it runs in a child process (isolated_decode.h), which
-// hands back the page's size and its pixels as gd keeps them, one 0xAARRGGBB word each.
+// libwmf crashes on some damaged files, so it runs in a child process (toolkit/isolated_child.h),
+// which hands back the page's size and its pixels as gd keeps them, one 0xAARRGGBB word each.
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "editor/pictures/isolated_decode.h"
 #include "editor/pictures/picture.h"
 #include "tests/editor/pictures/picture_files.h"
 #include "tests/support/error_of.h"
+#include "toolkit/isolated_child.h"
 
 #include <gtest/gtest.h>
 

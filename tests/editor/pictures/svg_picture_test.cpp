@@ -1,8 +1,8 @@
-#include "editor/pictures/isolated_decode.h"
 #include "editor/pictures/picture.h"
 #include "tests/editor/pictures/picture_files.h"
 #include "tests/editor/pictures/sample_images.h"
 #include "tests/support/error_of.h"
+#include "toolkit/isolated_child.h"
 
 #include <QDir>
 #include <QImage>

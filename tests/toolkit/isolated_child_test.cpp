@@ -1,8 +1,6 @@
-#include "editor/pictures/isolated_decode.h"
 #include "tests/support/error_of.h"
 #include "toolkit/app_error.h"
-
-#include <QImage>
+#include "toolkit/isolated_child.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-// The child a metafile is decoded in: whatever the decoder does there, the editor gets the bytes
-// or an error, within the time limit, and goes on.
+// The child a hostile file is read in: whatever the library does there, the editor gets the
+// bytes or an error, within the time limit, and goes on.
 
 namespace {
 
@@ -33,9 +31,9 @@ void PrintTo(const Outcome& outcome, std::ostream* out)
     *out << outcome.name;
 }
 
-class IsolatedDecodeFailure : public testing::TestWithParam<Outcome> {};
+class IsolatedChildFailure : public testing::TestWithParam<Outcome> {};
 
-TEST_P(IsolatedDecodeFailure, BecomesAnErrorWithinTheTimeLimit)
+TEST_P(IsolatedChildFailure, BecomesAnErrorWithinTheTimeLimit)
 {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(errorOf([] { decodeIsolated(GetParam().decode, limits, "Unreadable file"); }), GetParam().error);
@@ -43,7 +41,7 @@ TEST_P(IsolatedDecodeFailure, BecomesAnErrorWithinTheTimeLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Decoders, IsolatedDecodeFailure,
+    Decoders, IsolatedChildFailure,
     testing::Values(
         Outcome{"Refuses", [] () -> std::string { throw AppError("The picture is too large"); },
                 "The picture is too large"},
@@ -59,21 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"ThrowsSomethingElse", [] () -> std::string { throw std::bad_alloc(); }, "Unreadable file"}),
     [](const testing::TestParamInfo<Outcome>& info) { return info.param.name; });
 
-// Qt shares the scaling of a large picture out among its thread pool; once the editor's own
-// scaling has started the pool's threads, a child's scaling must still finish.
-TEST(IsolatedDecodeTest, QtsThreadPoolWorksInTheChildAfterTheEditorUsedIt)
-{
-    const auto convert = [] {
-        QImage picture(2000, 1500, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        return picture.scaled(1000, 750, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(999, 749);
-    };
-    ASSERT_EQ(convert(), qRgb(255, 0, 0));
-    EXPECT_EQ(decodeIsolated([&convert] { return std::to_string(convert()); }, limits, "Unreadable file"),
-              std::to_string(qRgb(255, 0, 0)));
-}
-
-TEST(IsolatedDecodeTest, HandsBackWhatTheDecoderReturned)
+TEST(IsolatedChildTest, HandsBackWhatTheDecoderReturned)
 {
     std::string large(3 << 20, '\0');
     for (std::size_t i = 0; i < large.size(); ++i)
@@ -87,7 +71,7 @@ TEST(IsolatedDecodeTest, HandsBackWhatTheDecoderReturned)
 // A large answer takes a while to come through the pipe; the window is asked whether to go on
 // all the while, as when the child is still at work, so that it paints and its Cancel counts,
 // and is back soon after the last time it was asked.
-TEST(IsolatedDecodeTest, KeepsAskingWhetherToWaitWhileALargeAnswerComesIn)
+TEST(IsolatedChildTest, KeepsAskingWhetherToWaitWhileALargeAnswerComesIn)
 {
     const std::size_t size = std::size_t(256) << 20;
     using Clock = std::chrono::steady_clock;

@@ -1,4 +1,4 @@
-#include "app/ini_text.h"
+#include "toolkit/ini_text.h"
 
 #include <QString>
 

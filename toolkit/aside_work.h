@@ -1,10 +1,9 @@
 #pragma once
 
-#include "editor/pictures/isolated_decode.h"
+#include "toolkit/cancellable_waiting.h"
 
 #include <QThreadPool>
 
-#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>

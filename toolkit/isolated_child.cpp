@@ -1,4 +1,4 @@
-#include "editor/pictures/isolated_decode.h"
+#include "toolkit/isolated_child.h"
 
 #include "toolkit/app_error.h"
 
@@ -20,8 +20,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-thread_local const DecodeWaiting* currentWaiting = nullptr;
 
 // The child writes one byte that tells how the decode ended, the answer's length, and the
 // answer: the length lets the editor take in a large answer without copying it as it grows.
@@ -153,7 +151,7 @@ std::string decodeIsolated(const std::function<std::string()>& decode, const Iso
     // Qt's image routines (Qt 6.4's, through the global thread pool) share large pictures out
     // among the pool's threads. A child has none of them, yet would hand them work and wait for
     // it forever: the pool's idle threads end first, and the child starts threads of its own.
-    // The test of this fails should a later Qt use a pool of its own.
+    // The pictures' test of this fails should a later Qt use a pool of its own.
     // Work left running aside by a cancelled wait ends first too, with the window answering.
     while (!QThreadPool::globalInstance()->waitForDone(static_cast<int>(waitingSlice.count())))
         if (const DecodeWaiting* waiting = DecodeWaiting::current(); waiting && !waiting->keepWaiting())
@@ -191,20 +189,4 @@ std::string decodeIsolated(const std::function<std::string()>& decode, const Iso
     if (header.outcome == refused)
         throw AppError(answer);
     return answer;
-}
-
-DecodeWaiting::DecodeWaiting(std::function<bool()> keepWaiting)
-    : keepWaiting_(std::move(keepWaiting)), outer_(currentWaiting)
-{
-    currentWaiting = this;
-}
-
-DecodeWaiting::~DecodeWaiting()
-{
-    currentWaiting = outer_;
-}
-
-const DecodeWaiting* DecodeWaiting::current()
-{
-    return currentWaiting;
 }

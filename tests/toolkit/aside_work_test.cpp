@@ -1,6 +1,6 @@
-#include "editor/pictures/aside_work.h"
 #include "tests/support/error_of.h"
 #include "toolkit/app_error.h"
+#include "toolkit/aside_work.h"
 
 #include <gtest/gtest.h>
 
