@@ -19,15 +19,16 @@ void TForm1::WriteSetting(std::string_view name, std::string_view text)
     SettingsStore(places.configFolder).write(name, text);
 }
 
-// One option after the other: a value that cannot be read stops the reading there, and the
-// options not yet read keep what they held.
+// The store is read once; then one option after the other: a value that cannot be read stops
+// the reading there, and the options not yet read keep what they held.
 void TForm1::readDrawingOptions()
 {
+    const StoredSettings stored = SettingsStore(places.configFolder).readAll();
     DrawingOptions& options = d->options;
-    options.transparent = transparentFromText(ReadSetting("TRANSPARENT"));
-    options.background = colourFromRef(colourFromText(ReadSetting("BGCOLOR"), defaultBackground));
-    options.lineColour = colourFromRef(colourFromText(ReadSetting("LNCOLOR"), defaultLineColour));
-    options.lineStyle = lineStyleFromText(ReadSetting("LNSTYLE"));
+    options.transparent = transparentFromText(stored.read("TRANSPARENT"));
+    options.background = colourFromRef(colourFromText(stored.read("BGCOLOR"), defaultBackground));
+    options.lineColour = colourFromRef(colourFromText(stored.read("LNCOLOR"), defaultLineColour));
+    options.lineStyle = lineStyleFromText(stored.read("LNSTYLE"));
 }
 
 void TForm1::SpeedButton2Click()
@@ -39,10 +40,11 @@ void TForm1::SpeedButton2Click()
     if (foptions->exec() != QDialog::Accepted)
         return;
     const DrawingOptions chosen = foptions->options();
-    WriteSetting("TRANSPARENT", transparentToText(chosen.transparent));
-    WriteSetting("BGCOLOR", intToStr(colourToRef(chosen.background)));
-    WriteSetting("LNCOLOR", intToStr(colourToRef(chosen.lineColour)));
-    WriteSetting("LNSTYLE", intToStr(chosen.lineStyle));
+    SettingsStore(places.configFolder)
+        .write({{"TRANSPARENT", transparentToText(chosen.transparent)},
+                {"BGCOLOR", intToStr(colourToRef(chosen.background))},
+                {"LNCOLOR", intToStr(colourToRef(chosen.lineColour))},
+                {"LNSTYLE", intToStr(chosen.lineStyle)}});
     d->options = chosen;
     layPictureOnBackground();
     ApplyDrawingOptions();

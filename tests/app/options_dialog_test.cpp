@@ -1,6 +1,7 @@
 #include "app/options_dialog.h"
 #include "app/settings_store.h"
 #include "editor/picture_view.h"
+#include "tests/support/file_events.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/colour_ref.h"
@@ -128,6 +129,32 @@ TEST_F(OptionsTest, OkWithoutAChangeWritesAllFourValues)
     EXPECT_EQ(stored("BGCOLOR"), "12632256");
     EXPECT_EQ(stored("LNCOLOR"), "255");
     EXPECT_EQ(stored("LNSTYLE"), "2");
+}
+
+// The start-up reads its four values with one opening of the store, and OK writes its four
+// with one reading and one replacing.
+TEST_F(OptionsTest, TheStoreIsReadOnceAtStartUpAndReplacedOnceOnOk)
+{
+    storeValues("TRANSPARENT=YES\nBGCOLOR=255\nLNCOLOR=65280\nLNSTYLE=4\n");
+    FileEvents subkey(folder.filePath("config/Zelvorn").toStdString(), "Arvelle.conf");
+    start();
+    EXPECT_TRUE(form->pic->transparent());
+    EXPECT_EQ(colourToRef(displayBackground()), 255);
+    EXPECT_EQ(colourToRef(form->pic->penColour()), 65280);
+    EXPECT_EQ(form->pic->penStyle(), Qt::DashDotDotLine);
+    EXPECT_EQ(subkey.opens(), 1);
+    EXPECT_EQ(subkey.replacements(), 0);
+
+    withOptions([](Tfoptions& options) {
+        options.ls->setCurrentIndex(1);
+        QTest::mouseClick(options.BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(subkey.opens(), 2);
+    EXPECT_EQ(subkey.replacements(), 1);
+    EXPECT_EQ(stored("TRANSPARENT"), "YES");
+    EXPECT_EQ(stored("BGCOLOR"), "255");
+    EXPECT_EQ(stored("LNCOLOR"), "65280");
+    EXPECT_EQ(stored("LNSTYLE"), "1");
 }
 
 TEST_F(OptionsTest, OkAppliesTheChangesAndKeepsThemForTheNextRun)

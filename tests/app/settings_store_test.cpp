@@ -1,5 +1,6 @@
 #include "app/settings_store.h"
 #include "tests/support/error_of.h"
+#include "tests/support/file_events.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -100,5 +104,72 @@ TEST_F(SettingsStoreTest, AKeyThatCannotBeCreatedFailsTheWrite)
     SettingsStore unwritable("/proc/self");
     EXPECT_EQ(errorOf([&] { unwritable.write("BGCOLOR", "1"); }), "Failed to create key Arvelle");
 }
+
+// Values read together come from one opening of the subkey, each by the rules of a single read.
+TEST_F(SettingsStoreTest, ValuesReadTogetherTakeOneOpening)
+{
+    writeConf("[General]\nTRANSPARENT=YES\nBGCOLOR=@ByteArray(1)\nLNSTYLE=\"4\\0 and more\"\n");
+    FileEvents subkey(folder.filePath("Zelvorn").toStdString(), "Arvelle.conf");
+    const StoredSettings stored = store.readAll();
+    EXPECT_EQ(stored.read("transparent"), "YES");
+    EXPECT_EQ(errorOf([&] { stored.read("BGCOLOR"); }), "Invalid data type for 'BGCOLOR'");
+    EXPECT_EQ(stored.read("LNCOLOR"), "");
+    EXPECT_EQ(stored.read("LNSTYLE"), "4");
+    EXPECT_EQ(subkey.opens(), 1);
+}
+
+// Values written together take one reading and one replacing of the subkey, and leave it as
+// writing them one by one would.
+TEST_F(SettingsStoreTest, ValuesWrittenTogetherTakeOneReadingAndOneReplacing)
+{
+    const QByteArray before = "; mine\n[General]\nLNCOLOR=1\n[Editor]\nHtmlFormat=svg\n";
+    const std::vector<Setting> values{{"TRANSPARENT", "NO"}, {"lncolor", "255"}, {"Editor/HtmlFormat", "html5"}};
+    writeConf(before);
+    FileEvents subkey(folder.filePath("Zelvorn").toStdString(), "Arvelle.conf");
+    store.write(values);
+    EXPECT_EQ(subkey.opens(), 1);
+    EXPECT_EQ(subkey.replacements(), 1);
+
+    QTemporaryDir oneByOne;
+    QDir().mkpath(oneByOne.filePath("Zelvorn"));
+    QFile file(oneByOne.filePath("Zelvorn/Arvelle.conf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    for (const Setting& value : values)
+        SettingsStore(oneByOne.path()).write(value.name, value.text);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(conf(), file.readAll());
+}
+
+struct FailedBatch {
+    const char* name;
+    // Makes the store fail, and gives the store to write to.
+    std::function<QString(const QTemporaryDir&)> prepare;
+    std::string error;
+    friend void PrintTo(const FailedBatch& c, std::ostream* out) { *out << c.name; }
+};
+
+class FailedBatchTest : public SettingsStoreTest, public testing::WithParamInterface<FailedBatch> {};
+
+// Nothing of a batch is stored when it fails, and the failure is its first value's.
+TEST_P(FailedBatchTest, StoresNothingAndNamesTheFirstValue)
+{
+    const SettingsStore failing(GetParam().prepare(folder));
+    EXPECT_EQ(errorOf([&] { failing.write({{"LNSTYLE", "1"}, {"BGCOLOR", "2"}}); }), GetParam().error);
+    EXPECT_EQ(failing.read("LNSTYLE"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, FailedBatchTest,
+    testing::Values(FailedBatch{"SubkeyIsAFolder",
+                                [](const QTemporaryDir& folder) {
+                                    QDir().mkpath(folder.filePath("Zelvorn/Arvelle.conf"));
+                                    return folder.path();
+                                },
+                                "Failed to set data for 'LNSTYLE'"},
+                    FailedBatch{"KeyCannotBeCreated", [](const QTemporaryDir&) { return QString("/proc/self"); },
+                                "Failed to create key Arvelle"}),
+    [](const testing::TestParamInfo<FailedBatch>& info) { return info.param.name; });
 
 } // namespace
