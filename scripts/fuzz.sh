@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build/fuzz and runs each for SECONDS seconds
-# (15 when not given), one at a time; naming targets after SECONDS runs only those:
+# (15 when not given), as many at a time as there are cores; naming targets after SECONDS runs
+# only those:
 #   scripts/fuzz.sh 600 fuzz_jpeg fuzz_wmf
 # What a run learns stays in build/fuzz/corpus/<target>/ for the next. A crash, leak, hang or
 # running out of memory is saved in build/fuzz/findings/<target>/ and fails the script at the end.
@@ -31,28 +32,39 @@ export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:allocator_may_return_
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-failed=()
-for target in "${targets[@]}"; do
-  corpus=$build/corpus/$target
-  findings=$build/findings/$target
-  log=$build/logs/$target.log
+# A target fuzzes on one core, so as many run at once as there are cores. Each writes its line of
+# results to a file; the lines are shown in the targets' order once all have run.
+fuzz_one() {
+  local target=$1
+  local corpus=$build/corpus/$target findings=$build/findings/$target log=$build/logs/$target.log
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
-  options=(-max_total_time="$seconds" -rss_limit_mb=2560 -timeout=10 -print_final_stats=1
-           -artifact_prefix="$findings/")
+  local options=(-max_total_time="$seconds" -rss_limit_mb=2560 -timeout=10 -print_final_stats=1
+                 -artifact_prefix="$findings/")
   [ -f "tests/fuzz/dictionaries/$target.dict" ] && options+=(-dict="tests/fuzz/dictionaries/$target.dict")
-  inputs=("$corpus" "$fuzz/seeds/$target")
+  local inputs=("$corpus" "$fuzz/seeds/$target")
   [ -d "tests/fuzz/replay/$target" ] && inputs+=("tests/fuzz/replay/$target")
 
-  if "$fuzz/$target" "${options[@]}" "${inputs[@]}" >"$log" 2>&1; then
-    result=ok
-  else
-    result="FINDING in $findings (log $log)"
-    failed+=("$target")
-  fi
+  local result=ok
+  "$fuzz/$target" "${options[@]}" "${inputs[@]}" >"$log" 2>&1 || result="FINDING in $findings (log $log)"
+  local last cov speed
   last=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)
   cov=$(sed -nE 's/.* cov: ([0-9]+) ft: ([0-9]+).*/cov \1, ft \2/p' <<<"$last")
   speed=$(sed -nE 's/^stat::average_exec_per_sec: *([0-9]+)/\1 exec\/s/p' "$log")
-  echo "$target: ${seconds}s, ${speed:-? exec/s}, ${cov:-no coverage line}: $result"
+  echo "$target: ${seconds}s, ${speed:-? exec/s}, ${cov:-no coverage line}: $result" >"$log.result"
+}
+
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+  rm -f "$build/logs/$target.log.result"
+  fuzz_one "$target" &
+done
+wait
+
+failed=()
+for target in "${targets[@]}"; do
+  result=$(cat "$build/logs/$target.log.result" 2>/dev/null || echo "$target: no result")
+  echo "$result"
+  [[ $result == *": ok" ]] || failed+=("$target")
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

@@ -17,7 +17,7 @@ packages=(
 )
 if [ "${1:-}" != "--editor" ]; then
   packages+=(
-    git
+    git ccache ninja-build
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth

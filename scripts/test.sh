@@ -8,6 +8,13 @@ jobs=$(nproc)
 
 ./scripts/install-deps.sh
 
+# The compiler cache (see CMakeLists.txt) in the build folder, so that a fresh clone builds with
+# one of its own and a second run compiles only what changed.
+export CCACHE_DIR=${CCACHE_DIR:-$PWD/build/ccache}
+# A new build folder is made for Ninja, which starts a target's sources while the libraries
+# below it are still being linked and keeps every core busy; an existing one keeps its own.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARVELLE_TESTS=ON -DARVELLE_BENCHMARKS=ON
 cmake --build build/release -j"$jobs"
 
