@@ -1,17 +1,12 @@
 #include "editor/area_line.h"
 
+#include "editor/shape_kinds.h"
 #include "toolkit/text_rules.h"
 
 ShapeKind kindOf(std::string_view shapeEntry)
 {
-    const std::string_view word = shapeEntry.substr(0, 4);
-    if (word == "POLY")
-        return ShapeKind::Poly;
-    if (word == "RECT")
-        return ShapeKind::Rect;
-    if (word == "CIRC")
-        return ShapeKind::Circ;
-    return ShapeKind::Other;
+    const ShapeKindNames* names = kindOfWord(shapeEntry.substr(0, 4));
+    return names ? names->kind : ShapeKind::Other;
 }
 
 CoordinateReading readCoordinates(std::string_view areaLine)

@@ -1,6 +1,7 @@
 #include "editor/area_map.h"
 
 #include "editor/shape_edits.h"
+#include "editor/shape_kinds.h"
 #include "toolkit/text_rules.h"
 
 #include <QUndoStack>
@@ -12,13 +13,9 @@ constexpr std::string_view copySuffix = " copy";
 
 QString addText(std::string_view kindWord)
 {
-    if (kindWord == "POLY")
-        return "Draw Polygon";
-    if (kindWord == "RECT")
-        return "Draw Rectangle";
-    if (kindWord == "CIRC")
-        return "Draw Circle";
-    return "Draw Shape";
+    const ShapeKindNames* names = kindOfWord(kindWord);
+    return names ? QString::fromUtf8(names->drawText.data(), static_cast<qsizetype>(names->drawText.size()))
+                 : QString("Draw Shape");
 }
 
 } // namespace

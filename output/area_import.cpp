@@ -1,5 +1,6 @@
 #include "output/area_import.h"
 
+#include "editor/shape_kinds.h"
 #include "toolkit/text_rules.h"
 
 #include <algorithm>
@@ -12,28 +13,18 @@
 
 namespace {
 
-struct Kind {
-    const char* word;
-    const char* shape;
-    const char* name;
-};
+using Kind = ShapeKindNames;
 
-constexpr Kind rectangle{"RECT", "rect", "Rectangle"};
-constexpr Kind circle{"CIRC", "circ", "Circle"};
-constexpr Kind polygon{"POLY", "poly", "Polygon"};
-
-// Null for the default area, which covers what the others leave and has no shape to draw.
+// Null for the default area, which covers what the others leave and has no shape to draw. A
+// shape a browser does not know is taken as a browser takes it: a rectangle.
 const Kind* kindOf(const PageElement& area)
 {
     const PageAttribute* shape = area.attribute("shape");
     const std::string word = shape ? upperCaseAscii(shape->value) : std::string();
     if (word == "DEFAULT")
         return nullptr;
-    if (word == "CIRCLE" || word == "CIRC")
-        return &circle;
-    if (word == "POLY" || word == "POLYGON")
-        return &polygon;
-    return &rectangle;
+    const Kind* kind = kindOfShapeValue(word, LetterCase::Ignored);
+    return kind ? kind : &namesOf(ShapeKind::Rect);
 }
 
 std::optional<std::int32_t> coordinateOf(std::string_view item)
@@ -77,9 +68,9 @@ std::variant<std::vector<std::int32_t>, AreaSkip> coordinatesOf(std::string_view
 
 bool countFits(const Kind& kind, std::size_t count)
 {
-    if (&kind == &rectangle)
+    if (kind.kind == ShapeKind::Rect)
         return count == 4;
-    if (&kind == &circle)
+    if (kind.kind == ShapeKind::Circ)
         return count == 3;
     return count >= 2 && count % 2 == 0;
 }
@@ -125,7 +116,7 @@ std::string nameOf(const PageElement& area, const Kind& kind, int number)
     for (const char* source : {"alt", "title", "id"})
         if (const PageAttribute* attribute = area.attribute(source); attribute && !attribute->value.empty())
             return withoutRecordSeparator(readableText(*attribute));
-    return std::string(kind.name) + " " + intToStr(number);
+    return std::string(kind.caption) + " " + intToStr(number);
 }
 
 } // namespace
@@ -143,7 +134,7 @@ std::variant<ImportedArea, AreaSkip> importArea(const PageElement& area, int num
     if (!countFits(*kind, values.size()))
         return AreaSkip::WrongCount;
 
-    ImportedArea imported{kind->word, nameOf(area, *kind, number), kind->shape, {}, {}, {}};
+    ImportedArea imported{std::string(kind->kindWord), nameOf(area, *kind, number), std::string(kind->shapeWord), {}, {}, {}};
     for (std::size_t i = 0; i < values.size(); ++i)
         imported.coords.append(i == 0 ? "" : ",").append(intToStr(values[i]));
     imported.href = sourceOf(area, "href");

@@ -1,3 +1,4 @@
+#include "editor/shape_kinds.h"
 #include "output/markup_parts.h"
 #include "output/markup_writers.h"
 #include "toolkit/text_rules.h"
@@ -8,23 +9,11 @@ namespace {
 // in the spelling HTML5 knows where it has one.
 std::string shapeWord(const MarkupArea& area)
 {
-    switch (area.kind) {
-    case ShapeKind::Poly:
-        return "poly";
-    case ShapeKind::Rect:
-        return "rect";
-    case ShapeKind::Circ:
-        return "circle";
-    case ShapeKind::Other:
-        break;
-    }
+    if (area.kind != ShapeKind::Other)
+        return std::string(namesOf(area.kind).html5Word);
     const std::string& word = area.values.shape;
-    if (word == "circ")
-        return "circle";
-    if (word == "polygon")
-        return "poly";
-    if (word == "rectangle")
-        return "rect";
+    if (const ShapeKindNames* names = kindOfShapeValue(word, LetterCase::Exact))
+        return std::string(names->html5Word);
     return attributeText(word);
 }
 

@@ -1,15 +1,9 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
-#include "editor/area_line.h"
-#include "editor/area_properties_dialog.h"
+#include "app/main_window/window_tools.h"
 #include "editor/picture_view.h"
-#include "editor/point_text.h"
-#include "toolkit/text_field.h"
-#include "toolkit/text_rules.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QToolButton>
 
 void TForm1::updateToolStates()
@@ -48,98 +42,34 @@ void TForm1::btcirClick()
     chooseDrawingTool(Tool::Circle);
 }
 
+// Whatever tool was at work: the points of an unfinished shape go without a question, their
+// preview stays until the next redraw.
 void TForm1::chooseDrawingTool(Tool tool)
 {
+    d->tools->polygon.start();
+    d->tools->rectangle.start();
     d->tool = tool;
-    d->pointList.clear();
-    pic->setCursor(Qt::CrossCursor);
-    btmove->setChecked(false);
+    setMoveMode(false);
     updateToolStates();
     showSelection();
+    showCursor();
 }
 
 // Deselect: finishes a polygon under construction, or leaves a drawing tool without a shape.
 void TForm1::btnoneClick()
 {
-    if (d->tool == Tool::Polygon && !d->pointList.empty())
-        finishPolygon();
-    else
-        d->pointList.clear();
+    if (d->tool == Tool::Polygon && d->tools->polygon.hasPoints()) {
+        d->tools->polygon.finish();
+        setMoveMode(false);
+    } else {
+        d->tools->polygon.start();
+        d->tools->rectangle.start();
+    }
     d->tool = Tool::None;
-    pic->setCursor(Qt::ArrowCursor);
+    // The default arrow, also in move mode, which stays on.
+    d->tools->move.showArrow();
+    d->tools->pick.showArrow();
     updateToolStates();
     showSelection();
-}
-
-void TForm1::finishPolygon()
-{
-    drawPreview({pointFromText(d->pointList.back()), pointFromText(d->pointList.front())});
-    if (askAreaProperties())
-        addShape("POLY", "poly", joinPoints(d->pointList));
-    else
-        RedrawAreas(0, 0);
-    d->pointList.clear();
-    btmove->setChecked(false);
-}
-
-void TForm1::addPointClick(std::int32_t x, std::int32_t y)
-{
-    if (d->pointList.empty()) {
-        d->pointList.push_back(pointText(x, y));
-        d->startX = x;
-        d->startY = y;
-        return;
-    }
-    const OutlinePoint previous = pointFromText(d->pointList.back());
-    d->pointList.push_back(pointText(x, y));
-    if (d->tool == Tool::Polygon)
-        drawPreview({previous, {x, y}});
-    if (d->tool == Tool::Rectangle && d->pointList.size() == 2)
-        finishRectangle(x, y);
-}
-
-void TForm1::finishRectangle(std::int32_t x, std::int32_t y)
-{
-    const std::int32_t startX = d->startX;
-    const std::int32_t startY = d->startY;
-    drawPreview({{startX, startY}, {startX, y}, {x, y}, {x, startY}, {startX, startY}});
-    if (askAreaProperties())
-        addShape("RECT", "rect", pointText(startX, startY) + "," + pointText(x, y));
-    else
-        RedrawAreas(0, 0);
-    d->pointList.clear();
-    btnoneClick();
-    showTool();
-    btmove->setChecked(false);
-    pic->setCursor(Qt::ArrowCursor);
-}
-
-void TForm1::finishCircle()
-{
-    d->circleDragging = false;
-    pic->setCursor(Qt::ArrowCursor);
-    const std::int32_t r = rubberBandRadius(d->circleX, d->circleY, d->dragX, d->dragY);
-    if (askAreaProperties())
-        addShape("CIRC", "circ", pointText(d->circleX, d->circleY) + "," + intToStr(r));
-    else
-        RedrawAreas(0, 0);
-    btmove->setChecked(false);
-    btnoneClick();
-    showTool();
-}
-
-bool TForm1::askAreaProperties()
-{
-    return fprop->exec() == QDialog::Accepted;
-}
-
-void TForm1::addShape(const char* kindWord, const char* shape, const std::string& coords)
-{
-    d->map.add({kindWord, bytesIn(fprop->nam),
-                buildAreaLine(shape, coords, bytesIn(fprop->URL), bytesIn(fprop->target->lineEdit()))});
-}
-
-void TForm1::drawPreview(const std::vector<OutlinePoint>& path)
-{
-    pic->drawPreview(path);
+    showCursor();
 }

@@ -1,6 +1,7 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
+#include "app/main_window/window_tools.h"
 
 #include <QUndoStack>
 
@@ -21,8 +22,8 @@ void TForm1::Redo1Click()
 void TForm1::showHistoryStep()
 {
     struct NoMoveShown {
-        TForm1& form;
-        ~NoMoveShown() { form.forgetShownMove(); }
-    } noMove{*this};
+        MoveTool& move;
+        ~NoMoveShown() { move.forgetShownMove(); }
+    } noMove{d->tools->move};
     RedrawAreas(0, 0);
 }

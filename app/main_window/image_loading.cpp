@@ -90,9 +90,9 @@ void TForm1::loadImageFile(const std::string& path)
 
     pic->setZoom({1, 1});
     showZoom();
-    btmove->setChecked(false);
     d->tool = Tool::None;
     showTool();
+    setMoveMode(false);
     if (noMemory)
         std::rethrow_exception(noMemory);
 

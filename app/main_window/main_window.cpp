@@ -2,6 +2,7 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
+#include "app/main_window/window_tools.h"
 #include "banner/gif_animator.h"
 #include "editor/picture_view.h"
 #include "output/html_code_dialog.h"
@@ -41,10 +42,13 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces)), 
     bands->addWidget(Splitter1, 1);
     bands->addWidget(Panel2);
 
+    d->tools = std::make_unique<WindowTools>(*this);
     d->map.setListener([this](ShapePair::Change change, int index) {
         if (change == ShapePair::Change::Replaced)
             pic->shapeReplaced(index, d->map.shapes().revisionBefore(), d->map.shapes().revision());
+        followSelection(change, index);
         showShapeChange(change, index);
+        showSelectionInList();
         showSelection();
         updateFileActions();
     });
@@ -112,31 +116,21 @@ void TForm1::connectHandlers()
     onSignal(timbanner, &QTimer::timeout, this, [this] { timbannerTimer(); });
     onSignal(ban, &GifAnimator::clicked, this, [this] { banClick(); });
 
-    onSignal(pic, &PictureView::mousePressed, this, [this](Qt::MouseButton button, int x, int y) {
-        picMouseDown(x, y);
-        pressOnPicture(button, x, y);
-    });
-    onSignal(pic, &PictureView::mouseMoved, this, [this](int x, int y) {
-        picMouseMove(x, y);
-        moveOnPicture(x, y);
-    });
-    onSignal(pic, &PictureView::mouseReleased, this, [this](Qt::MouseButton button, int x, int y) {
-        picMouseUp(x, y);
-        releaseOnPicture(button, x, y);
-    });
+    onSignal(pic, &PictureView::mousePressed, this,
+             [this](Qt::MouseButton button, int x, int y) { picMouseDown(x, y, button); });
+    onSignal(pic, &PictureView::mouseMoved, this, [this](int x, int y) { picMouseMove(x, y); });
+    onSignal(pic, &PictureView::mouseReleased, this,
+             [this](Qt::MouseButton button, int x, int y) { picMouseUp(x, y, button); });
     pic->setKeyHandler([this](int key, Qt::KeyboardModifiers modifiers, bool act) {
         bool taken = false;
         runHandler([&] { taken = pictureKey(key, modifiers, act); });
         return taken;
     });
-    onSignal(pic, &PictureView::pointerLeft, this, [this] { d->pointerAt.reset(); });
+    onSignal(pic, &PictureView::pointerLeft, this, [this] { d->tools->pick.pointerLeft(); });
     onSignal(pic, &PictureView::doubleClicked, this, [this] { picDblClick(); });
     // A click in the list, or a change of its selection from the keyboard.
     onSignal(obj, &RowList::clicked, this, [this] { objClick(); });
-    onSignal(obj, &RowList::rowSelectionChanged, this, [this] {
-        objClick();
-        showSelection();
-    });
+    onSignal(obj, &RowList::rowSelectionChanged, this, [this] { listSelectionChanged(); });
     menu(CopyArea1, &TForm1::CopyArea1Click);
     menu(PasteArea1, &TForm1::PasteArea1Click);
     menu(Duplicate1, &TForm1::Duplicate1Click);
@@ -153,11 +147,6 @@ void TForm1::connectHandlers()
     menu(FitPicture1, &TForm1::FitPicture1Click);
     menu(ActualSize1, &TForm1::ActualSize1Click);
     sb->viewport()->installEventFilter(this);
-}
-
-int TForm1::selectedShape() const
-{
-    return obj->selectedRow();
 }
 
 void TForm1::showShapeChange(ShapePair::Change change, int index)

@@ -26,6 +26,7 @@ class ColourPanel;
 class GifAnimator;
 class PageScroller;
 class PaneSplitter;
+class PictureTool;
 class PictureView;
 class PictureLoader;
 class QAction;
@@ -45,6 +46,7 @@ class Tfoptions;
 class Tfprop;
 
 struct EditorState;
+struct ToolPointer;
 enum class Tool;
 
 class TForm1 : public QMainWindow {
@@ -134,9 +136,10 @@ public:
     void btzoomClick();
     void btmoveClick();
     void objClick();
-    void picMouseDown(int X, int Y);
+    // Each pointer event goes to the tool at work, once.
+    void picMouseDown(int X, int Y, Qt::MouseButton button = Qt::LeftButton);
     void picMouseMove(int X, int Y);
-    void picMouseUp(int X, int Y);
+    void picMouseUp(int X, int Y, Qt::MouseButton button = Qt::LeftButton);
     void picDblClick();
 
     // Shape list commands (shape_commands.cpp)
@@ -255,6 +258,7 @@ protected:
 
 private:
     friend class MainWindowProbe;
+    friend class WindowToolContext;
 
     // Index of the selected shape entry, or -1.
     int selectedShape() const;
@@ -277,16 +281,6 @@ private:
     // Puts the current tool's button down.
     void showTool();
     void chooseDrawingTool(Tool tool);
-    void finishPolygon();
-    void finishRectangle(std::int32_t x, std::int32_t y);
-    void finishCircle();
-    void addPointClick(std::int32_t x, std::int32_t y);
-    bool askAreaProperties();
-    void addShape(const char* kindWord, const char* shape, const std::string& coords);
-    // A release in move mode: the selected shape's line, moved by the offset it was last drawn
-    // with, becomes one command.
-    void commitShownMove();
-    void drawPreview(const std::vector<OutlinePoint>& path);
     bool zoomed() const;
     // Shows the zoom: Zoom 2X down at twice the size, the zoom beside the position label, the
     // View menu's items as they apply.
@@ -294,38 +288,28 @@ private:
     // Zooms keeping the picture's point under the point of the picture area's viewport where it is.
     void zoomAbout(ZoomFactor zoom, QPoint inViewport);
     void zoomAboutMiddle(ZoomFactor zoom);
-    void releaseMoveShape();
 
-    // Redraw: the selected shape moved by the offset in picture pixels.
-    void redrawAt(OutlinePoint offset);
-    // Whether a redraw since the move was last forgotten showed the selected shape moved, and
-    // its line rewritten there: what a release in move mode commits.
-    bool moveShown() const;
-    void forgetShownMove();
+    // The tool at work, which takes the picture's pointer events and keys (picture_mouse.cpp).
+    PictureTool& currentTool();
+    ToolPointer pointerAt(int X, int Y, Qt::MouseButton button) const;
+    bool pictureKey(int key, Qt::KeyboardModifiers modifiers, bool act);
+    void showCursor();
+    // Move Shape on or off; its button shows it.
+    void setMoveMode(bool on);
+
+    // Redraw, the selected shape moved by the offset in picture pixels, or as the tool moves it.
+    void redrawScene(std::optional<OutlinePoint> offset);
 
     // Undo and Redo: the picture shows the step taken.
     void showHistoryStep();
 
-    // Reshaping on the picture: in the idle state with Move Shape up, a press picks the area
-    // under it or takes a handle of the selected one; dragging the handle reshapes the area.
-    bool reshaping() const;
-    // Shows the selected shape's handles, or none, and the Edit menu's actions as they apply.
+    // The selection (selection.cpp): editor state that the shape list shows. Shows the Edit
+    // menu's actions as they apply and the selected shape's handles while it can be reshaped.
     void showSelection();
-    void showHandles(const std::optional<ShapeGeometry>& shape);
-    std::optional<Handle> handleAt(int X, int Y) const;
-    OutlinePoint picturePoint(int X, int Y) const;
-    void pressOnPicture(Qt::MouseButton button, int X, int Y);
-    void moveOnPicture(int X, int Y);
-    void releaseOnPicture(Qt::MouseButton button, int X, int Y);
-    void dragHandleTo(int X, int Y);
-    void finishHandleDrag();
-    void showPictureMenu(int X, int Y);
-    bool pictureKey(int key, Qt::KeyboardModifiers modifiers, bool act);
-    void nudgeSelected(std::int32_t dx, std::int32_t dy);
-    void removePointAt(int X, int Y);
-    // The line the redraw draws for a shape: a dragged handle's reshape for the selected one.
-    const std::string& shownLineOf(int index) const;
     void selectShape(int index);
+    void listSelectionChanged();
+    void showSelectionInList();
+    void followSelection(ShapePair::Change change, int index);
     void moveSelectedInList(AreaMap::ListMove move);
     void moveCopies(const std::vector<std::string>& entries, std::vector<std::string>& lines);
     void showNewCopy();

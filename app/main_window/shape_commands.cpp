@@ -23,7 +23,7 @@ void TForm1::bteditClick()
     showBytes(fprop->nam, AreaMap::nameOf(shapes.entry(selected)));
     showBytes(fprop->URL, values.url);
     showBytes(fprop->target->lineEdit(), values.target);
-    if (!askAreaProperties())
+    if (fprop->exec() != QDialog::Accepted)
         return;
     d->map.edit(selected, {upperCaseAscii(values.shape), bytesIn(fprop->nam),
                            buildAreaLine(values.shape, values.coords, bytesIn(fprop->URL),
@@ -38,9 +38,9 @@ void TForm1::SpeedButton5Click()
         return;
     if (ConfirmBox::ask(this, "Do you wish to delete the selected Area Map shape?") != ConfirmBox::Yes)
         return;
-    releaseMoveShape();
+    setMoveMode(false);
     d->map.remove(selected);
-    obj->clearSelection();
+    selectShape(-1);
     RedrawAreas(0, 0);
 }
 

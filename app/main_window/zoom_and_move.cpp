@@ -1,6 +1,7 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
+#include "app/main_window/window_tools.h"
 #include "editor/picture_view.h"
 
 #include <QToolButton>
@@ -15,52 +16,27 @@ void TForm1::btzoomClick()
     showSelection();
 }
 
+// Move Shape has just toggled: it stays down only with a shape selected.
 void TForm1::btmoveClick()
 {
-    if (selectedShape() < 0) {
-        btmove->setChecked(false);
-        forgetShownMove();
-    } else if (btmove->isChecked()) {
-        forgetShownMove();
-        pic->setCursor(Qt::SizeAllCursor);
-    } else {
-        pic->setCursor(Qt::ArrowCursor);
-    }
-    showSelection();
+    const bool wanted = btmove->isChecked();
+    if (selectedShape() < 0)
+        d->tools->move.forgetShownMove();
+    setMoveMode(wanted && selectedShape() >= 0);
 }
 
-void TForm1::commitShownMove()
+void TForm1::setMoveMode(bool on)
 {
-    const int selected = selectedShape();
-    if (selected < 0 || !moveShown())
-        return;
-    const OutlinePoint offset = pic->scene().request().offset;
-    forgetShownMove();
-    const ShapePair& shapes = d->map.shapes();
-    std::string moved = rewriteLine(kindOf(shapes.entry(selected)), readCoordinates(shapes.line(selected)), offset.x,
-                                    offset.y);
-    if (!moved.empty())
-        d->map.move(selected, std::move(moved));
+    if (on && !d->moveMode)
+        d->tools->move.start();
+    d->moveMode = on;
+    btmove->setChecked(on);
+    showSelection();
+    showCursor();
 }
 
 void TForm1::objClick()
 {
-    if (btmove->isChecked())
-        releaseMoveShape();
-}
-
-void TForm1::picDblClick()
-{
-    if (btmove->isChecked()) {
-        forgetShownMove();
-        d->mouseDown = false;
-        releaseMoveShape();
-    }
-}
-
-void TForm1::releaseMoveShape()
-{
-    pic->setCursor(Qt::ArrowCursor);
-    btmove->setChecked(false);
-    showSelection();
+    if (d->moveMode)
+        setMoveMode(false);
 }

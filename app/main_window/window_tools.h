@@ -1,0 +1,41 @@
+#pragma once
+
+#include "editor/tools/circle_tool.h"
+#include "editor/tools/move_tool.h"
+#include "editor/tools/pick_tool.h"
+#include "editor/tools/polygon_tool.h"
+#include "editor/tools/rectangle_tool.h"
+
+class TForm1;
+
+// What the main window lets its tools reach.
+class WindowToolContext final : public ToolContext {
+public:
+    explicit WindowToolContext(TForm1& form) : form_(form) {}
+
+    AreaMap& document() override;
+    PictureView& view() override;
+    std::optional<AreaFields> askAreaProperties() override;
+    int selectedShape() const override;
+    void selectShape(int index) override;
+    void redraw() override;
+    void deselect() override;
+    void endMoveMode() override;
+    void showPosition(OutlinePoint at) override;
+    void showAreaMenu(QPoint at, bool onVertex, bool pointsToSpare) override;
+
+private:
+    TForm1& form_;
+};
+
+// The tools of the picture, each keeping what it is in the middle of.
+struct WindowTools {
+    explicit WindowTools(TForm1& form) : context(form) {}
+
+    WindowToolContext context;
+    PolygonTool polygon{context};
+    RectangleTool rectangle{context};
+    CircleTool circle{context};
+    MoveTool move{context};
+    PickTool pick{context};
+};
