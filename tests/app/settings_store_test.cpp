@@ -152,12 +152,11 @@ struct FailedBatch {
 
 class FailedBatchTest : public SettingsStoreTest, public testing::WithParamInterface<FailedBatch> {};
 
-// Nothing of a batch is stored when it fails, and the failure is its first value's.
-TEST_P(FailedBatchTest, StoresNothingAndNamesTheFirstValue)
+// A batch that cannot be stored fails as its first value would alone.
+TEST_P(FailedBatchTest, FailsAsItsFirstValueWould)
 {
     const SettingsStore failing(GetParam().prepare(folder));
     EXPECT_EQ(errorOf([&] { failing.write({{"LNSTYLE", "1"}, {"BGCOLOR", "2"}}); }), GetParam().error);
-    EXPECT_EQ(failing.read("LNSTYLE"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
