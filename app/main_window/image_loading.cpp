@@ -117,6 +117,7 @@ void TForm1::loadImageFile(const std::string& path)
     pic->setPicture(d->imageCopy);
     ApplyDrawingOptions();
     updateToolStates();
+    showZoom();
     showSelection();
     if (d->map.shapes().count() > 0
         && ConfirmBox::ask(this, "Do you wish to clear the Area Map Shapes?") == ConfirmBox::Yes)
