@@ -2,6 +2,7 @@
 #include "bench/bench_support.h"
 #include "editor/picture_view.h"
 #include "tests/editor/pictures/sample_images.h"
+#include "toolkit/row_list.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -157,6 +158,24 @@ void BM_MemoryWithJpegLoaded(benchmark::State& state)
     state.counters["file_MB"] = QFileInfo(path).size() / 1048576.0;
 }
 BENCHMARK(BM_MemoryWithJpegLoaded)->Iterations(1);
+
+// The same with a map of 201 areas opened over the picture and one of them selected, as the
+// command line opens a picture and a map: the picture's pixels are held once, not copied to
+// show the outlines over them. Run alone, as above.
+void BM_MemoryWithAreas(benchmark::State& state)
+{
+    const QString path = benchJpeg(pictureWidth, pictureHeight);
+    for (auto _ : state) {
+        BenchProgram program;
+        loadBenchPicture(*program.form, path);
+        addBenchShapes(*program.form, 201, pictureWidth, pictureHeight);
+        program.form->obj->setCurrentRow(100);
+        QCoreApplication::processEvents();
+        state.counters["VmHWM_MB"] = statusMegabytes("VmHWM");
+        state.counters["VmRSS_MB"] = statusMegabytes("VmRSS");
+    }
+}
+BENCHMARK(BM_MemoryWithAreas)->Iterations(1);
 
 void BM_DecodeJpegReference(benchmark::State& state)
 {

@@ -5,6 +5,9 @@
 #include "toolkit/row_list.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QCoreApplication>
 #include <QTest>
 #include <QToolButton>
@@ -227,6 +230,61 @@ void BM_Nudge100k(benchmark::State& state)
     onHundredThousand(state, timeNudges);
 }
 BENCHMARK(BM_Nudge100k)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(3);
+
+// Zooms out from the picture's own size by so many steps of the View menu.
+void zoomOutSteps(TForm1& form, int steps)
+{
+    for (int k = 0; k < steps; ++k)
+        form.ZoomOut1->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+// One step of Ctrl with the wheel over the 4000 x 3000 picture with 1,000 areas, from 25 % to
+// 33 % and back in turn, up to the repainted display.
+void BM_ZoomStep(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadBenchPicture(form, benchJpeg(4000, 3000));
+    addBenchShapes(form, 1000, 4000, 3000);
+    form.obj->setCurrentRow(500);
+    zoomOutSteps(form, 4);
+    if (form.mz->text() != "25%")
+        state.SkipWithError("the view is not at 25%");
+    QWidget* viewport = form.sb->viewport();
+    const QPoint pointer = viewport->rect().center();
+    int step = 0;
+    for (auto _ : state) {
+        QWheelEvent wheel(pointer, viewport->mapToGlobal(pointer), {}, QPoint(0, step++ % 2 == 0 ? 120 : -120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+}
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3);
+
+// One pointer move of a move drag of one of 200 areas on the 4000 x 3000 picture, zoomed to the
+// argument in percent, up to the repainted display.
+void BM_MoveStepZoom(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadScaledShapes(form, 4000);
+    if (state.range(0) == 25)
+        zoomOutSteps(form, 4);
+    for (int k = 0; state.range(0) == 400 && k < 4; ++k)
+        form.ZoomIn1->trigger();
+    if (form.mz->text() != QString("%1%").arg(state.range(0)))
+        state.SkipWithError("the view is not at the zoom asked for");
+    form.obj->setCurrentRow(100);
+    form.RedrawAreas(0, 0);
+    QTest::mouseClick(form.btmove, Qt::LeftButton);
+    QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
+    const std::vector<double> milliseconds = timeDragSteps(state, form, QPoint(100, 100));
+    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
+    state.counters["median_ms"] = medianOf(milliseconds);
+}
+BENCHMARK(BM_MoveStepZoom)->Arg(25)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(3);
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PlainCopyWorld)->Unit(benchmark::kMillisecond)->Repetitions(5);

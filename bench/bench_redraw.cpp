@@ -1,5 +1,6 @@
 #include "app/main_window/main_window_probe.h"
 #include "bench/bench_support.h"
+#include "editor/picture_view.h"
 #include "output/map_check.h"
 #include "toolkit/row_list.h"
 
@@ -16,9 +17,10 @@ namespace {
 constexpr int pictureWidth = 4000;
 constexpr int pictureHeight = 3000;
 
-// Whole redraws of the picture with the shapes, one of them selected, as a zoom or a resize
-// makes them. The counter select_ms is the selection of another shape and the redraw after
-// it, which draws every outline anew.
+// Whole redraws of the picture with the shapes, one of them selected, up to the repainted
+// display, as the Options dialog's OK makes them: the pen's style changes in turn, so every
+// outline is drawn anew. The counter select_ms is the selection of another shape and the redraw
+// after it, which draws only where the two shapes are.
 void timeRedraws(benchmark::State& state, const QString& picture, const std::function<void(TForm1&)>& addShapes,
                  int selected)
 {
@@ -28,11 +30,16 @@ void timeRedraws(benchmark::State& state, const QString& picture, const std::fun
     addShapes(form);
     form.obj->setCurrentRow(selected);
     form.RedrawAreas(0, 0);
-    for (auto _ : state)
-        form.RedrawAreas(0, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    int step = 0;
+    for (auto _ : state) {
+        form.pic->setPen(form.pic->penColour(), step++ % 2 == 0 ? Qt::DashLine : Qt::SolidLine);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
     const auto start = std::chrono::steady_clock::now();
     form.obj->setCurrentRow(selected + 1);
     form.RedrawAreas(0, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     state.counters["select_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

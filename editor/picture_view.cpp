@@ -147,10 +147,9 @@ void PictureView::shapeReplaced(int index, std::uint64_t before, std::uint64_t a
     // its line alone leaves the mask as it is.
     if (maskFor_ && index == scene_.selected() && maskFor_->shapes == before)
         maskFor_->shapes = after;
-    if (boundsFor_ && boundsFor_->first == before && index < static_cast<int>(bounds_.size())) {
-        boundsFor_->first = after;
-        bounds_[static_cast<std::size_t>(index)] = QRect();
-        boundsOf(index);
+    if (boundsFor_ && *boundsFor_ == before && index < static_cast<int>(bounds_.size())) {
+        boundsFor_ = after;
+        bounds_[static_cast<std::size_t>(index)].reset();
     }
 }
 
@@ -229,14 +228,15 @@ QImage PictureView::composed(const QRect& area, bool keyed) const
     return part;
 }
 
-// The mask covers the whole picture as shown while that stays small; beyond, the part around
-// what is on the screen, drawn anew when the view shows more.
+// At the picture's own size the mask covers all of it while that stays small, so that every line
+// is drawn as on the picture itself; otherwise the part around what is on the screen, drawn anew
+// when the view shows more: a zoom costs the view, not the picture.
 QRect PictureView::maskRectFor(const QRect& needed) const
 {
     constexpr qint64 wholeAtMost = 16 * 1024 * 1024;
-    constexpr int around = 512;
+    constexpr int around = 64;
     const QRect shown(QPoint(0, 0), shownSize());
-    if (qint64(shown.width()) * shown.height() <= wholeAtMost)
+    if (zoom_.isActualSize() && qint64(shown.width()) * shown.height() <= wholeAtMost)
         return shown;
     return (visibleRegion().boundingRect() | needed).adjusted(-around, -around, around, around).intersected(shown);
 }
@@ -283,32 +283,30 @@ void PictureView::drawScene(QPainter& painter, const QRegion& clip, QPoint origi
         paintOutlineOnScreen(painter, preview, zoom_, at);
 }
 
-// Where a shape shows on the screen, kept for as long as the shapes and the zoom stay; the whole
-// view for a shape too far off to tell.
-const QRect& PictureView::boundsOf(int index) const
+// Where a shape shows on the screen: its bounds in picture pixels, kept for as long as the shapes
+// stay, taken to the zoom. Nothing for a shape that draws nothing.
+QRect PictureView::boundsOf(int index) const
 {
-    const std::pair<std::uint64_t, ZoomFactor> key{shapes_->revision(), zoom_};
-    if (!boundsFor_ || *boundsFor_ != key) {
-        bounds_.assign(static_cast<std::size_t>(shapes_->count()), QRect());
-        boundsFor_ = key;
+    constexpr int far = 1 << 29;
+    if (!boundsFor_ || *boundsFor_ != shapes_->revision()) {
+        bounds_.assign(static_cast<std::size_t>(shapes_->count()), std::nullopt);
+        boundsFor_ = shapes_->revision();
     }
-    QRect& bounds = bounds_[static_cast<std::size_t>(index)];
-    if (bounds.isNull()) {
-        const QRect shown(QPoint(0, 0), shownSize());
+    std::optional<QRect>& bounds = bounds_[static_cast<std::size_t>(index)];
+    if (!bounds) {
         const Outline* outline = shapes_->reading(index).outlineIfDrawn();
-        const std::optional<Outline> onScreen =
-            outline ? (zoom_.isActualSize() ? std::optional<Outline>() : outlineOnScreen(*outline, zoom_)) : std::nullopt;
-        if (!outline)
-            bounds = QRect(-1, -1, 1, 1);
-        else if (zoom_.isActualSize())
-            bounds = outlineBounds(*outline, shown);
-        else
-            bounds = onScreen ? outlineBounds(*onScreen, shown) : shown;
-        // Kept apart from a bounds not yet known: an outline wholly off the view.
-        if (bounds.isNull())
-            bounds = QRect(-1, -1, 1, 1);
+        bounds = outline ? outlineBounds(*outline, QRect(QPoint(-far, -far), QPoint(far, far))) : QRect();
     }
-    return bounds;
+    if (bounds->isNull())
+        return {};
+    if (zoom_.isActualSize())
+        return *bounds;
+    // The screen pixels of the bounds' picture pixels, with room for the pen.
+    const QRect shown(QPoint(0, 0), shownSize());
+    const auto held = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -far, far)); };
+    return QRect(QPoint(held(screenStart(bounds->left(), zoom_) - 2), held(screenStart(bounds->top(), zoom_) - 2)),
+                 QPoint(held(screenStart(bounds->right() + 1, zoom_) + 2), held(screenStart(bounds->bottom() + 1, zoom_) + 2)))
+        .intersected(shown.adjusted(-2, -2, 2, 2));
 }
 
 QRgb PictureView::keyColour() const

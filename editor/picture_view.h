@@ -127,7 +127,7 @@ private:
     void ensureMask(const QRect& needed) const;
     QRect maskRectFor(const QRect& needed) const;
     void drawScene(QPainter& painter, const QRegion& clip, QPoint origin) const;
-    const QRect& boundsOf(int index) const;
+    QRect boundsOf(int index) const;
     QRgb keyColour() const;
 
     void adjustSize();
@@ -148,8 +148,8 @@ private:
     // Every outline shown, kept from paint to paint, and where each shape shows on the screen.
     mutable ScreenMask mask_;
     mutable std::optional<MaskInputs> maskFor_;
-    mutable std::vector<QRect> bounds_;
-    mutable std::optional<std::pair<std::uint64_t, ZoomFactor>> boundsFor_;
+    mutable std::vector<std::optional<QRect>> bounds_;
+    mutable std::optional<std::uint64_t> boundsFor_;
 
     bool buttonHeld_ = false;
     std::vector<HandleMark> handles_;

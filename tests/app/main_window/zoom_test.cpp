@@ -113,8 +113,9 @@ TEST_P(ZoomStepTest, AMoveDragAndAHandleDragEndWhereThePointerEnds)
     const OutlinePoint released = expectedPixel(to, zoom);
     const OutlinePoint reached = zoom.isTwice() ? OutlinePoint{120 + half(23), 90 + half(17)}
                                                 : OutlinePoint{120 + released.x - pressed.x, 90 + released.y - pressed.y};
-    if (zoom.num >= zoom.den && !zoom.isTwice())
+    if (zoom.num >= zoom.den && !zoom.isTwice()) {
         EXPECT_EQ(reached.x, released.x);
+    }
     EXPECT_EQ(probe().lines().front(), rectLine({40, 30}, reached));
 
     clickButton(form->btmove);
