@@ -116,7 +116,9 @@ void PictureView::setShapes(const ShapePair* shapes)
 
 PictureView::MaskInputs PictureView::maskInputs() const
 {
-    return {picture_ ? picture_->size() : QSize(), zoom_, penStyle_, scene_.revision(), scene_.drawnCount()};
+    const bool outlines =
+        scene_.drawnCount() > 0 || scene_.selectedOutline() || scene_.band() || !previews_.empty();
+    return {picture_ ? picture_->size() : QSize(), zoom_, penStyle_, scene_.revision(), scene_.drawnCount(), outlines};
 }
 
 void PictureView::redraw(SceneRequest request)
@@ -244,10 +246,15 @@ QRect PictureView::maskRectFor(const QRect& needed) const
 void PictureView::ensureMask(const QRect& needed) const
 {
     const MaskInputs inputs = maskInputs();
-    if (maskFor_ && *maskFor_ == inputs && mask_.rect().contains(needed))
+    if (maskFor_ && *maskFor_ == inputs && (!inputs.outlines || mask_.rect().contains(needed)))
         return;
     const bool moved = maskFor_ && *maskFor_ == inputs;
     maskFor_.reset();
+    if (!inputs.outlines) {
+        mask_.release();
+        maskFor_ = inputs;
+        return;
+    }
     const bool drawn = mask_.rebuild(maskRectFor(needed), penStyle_, [this](QPainter& painter, const QRegion& clip, QPoint origin) {
         drawScene(painter, clip, origin);
     });

@@ -111,6 +111,8 @@ private:
         Qt::PenStyle style = Qt::SolidLine;
         std::uint64_t shapes = 0;
         int drawnCount = 0;
+        // Whether there is any outline to draw: a picture without any needs no mask.
+        bool outlines = false;
 
         bool operator==(const MaskInputs&) const = default;
     };
