@@ -262,6 +262,65 @@ TEST_F(RedrawTest, ThePictureShowsEveryOutlineAsDrawnInListOrderWithThePen)
     EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
 }
 
+// What was drawn on the picture itself: every outline in list order with the pen, one of them
+// moved or reshaped as a drag shows it.
+QImage drawnOnThePicture(const QImage& picture, const QColor& colour, Qt::PenStyle style,
+                         const std::vector<std::string>& entries, std::vector<std::string> lines, int changed,
+                         const std::string& changedLine, OutlinePoint offset)
+{
+    Canvas expected;
+    expected.becomeCopyOf(picture);
+    expected.setPenColour(colour);
+    expected.setPenStyle(style);
+    lines[static_cast<std::size_t>(changed)] = changedLine;
+    expected.paint([&](QPainter* painter) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const OutlinePoint shift = static_cast<int>(i) == changed ? offset : OutlinePoint{0, 0};
+            paintOutline(*painter, planOutline(kindOf(entries[i]), readCoordinates(lines[i]), shift.x, shift.y));
+        }
+    });
+    return expected.image();
+}
+
+// While a move or a handle drag is under way, the picture shows each pen style's pixels as they
+// would be drawn on the picture itself.
+TEST_F(RedrawTest, DuringADragThePictureShowsThePixelsOfEveryPenStyle)
+{
+    openShapes({
+        {"POLY a", "<area shape=\"poly\" coords=\"10,10,70,18,40,60\" href=\"\" target=\"\">"},
+        {"RECT b", "<area shape=\"rect\" coords=\"30,20,100,80\" href=\"\" target=\"\">"},
+        {"CIRC c", "<area shape=\"circ\" coords=\"60,50,25\" href=\"\" target=\"\">"},
+    });
+    for (const int lineStyle : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE("line style " + std::to_string(lineStyle));
+        DrawingOptions options = shownOptions();
+        options.lineStyle = lineStyle;
+        chooseOptions(options);
+        const auto expectPicture = [&](const char* where, int changed, const std::string& line, OutlinePoint offset) {
+            const QImage expected = drawnOnThePicture(*probe().imageCopy(), form->pic->penColour(), form->pic->penStyle(),
+                                                      probe().entries(), probe().lines(), changed, line, offset);
+            EXPECT_EQ(shownPicture(), expected) << where;
+        };
+
+        startMoving(1);
+        pressPicture(50, 50);
+        movePicture(43, 61);
+        expectPicture("during a move", 1, probe().lines()[1], {7, -11});
+        releasePicture(43, 61);
+        clickButton(form->btmove);
+        ASSERT_EQ(probe().lines()[1], "<area shape=\"rect\" coords=\"23,31,93,91\" href=\"\" target=\"\">");
+
+        // The rectangle's corner at (93, 91) dragged by its handle.
+        pressPicture(93, 91);
+        movePicture(84, 99);
+        expectPicture("during a handle drag", 1, "<area shape=\"rect\" coords=\"23,31,84,99\" href=\"\" target=\"\">", {0, 0});
+        releasePicture(84, 99);
+        form->Undo1->trigger();
+        form->Undo1->trigger();
+    }
+    EXPECT_TRUE(ErrorRecorder::messages().isEmpty());
+}
+
 using RedrawWithoutPictureTest = ProgramTest;
 
 TEST_F(RedrawWithoutPictureTest, NothingIsDrawnAndNothingFails)
