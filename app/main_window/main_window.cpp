@@ -54,6 +54,7 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces)), 
     });
     connectHandlers();
     showZoom();
+    restoreWindowPlace();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (!commitSessionData(manager.allowsInteraction()))
             manager.cancel();

@@ -64,6 +64,9 @@ public:
     void Splitter1CanResize(int& newSize, bool& accept);
     void Exit1Click();
     void FormClose();
+    // The window's place and the lower pane's height from one run to the next (window_place.cpp).
+    void restoreWindowPlace();
+    void rememberWindowPlace();
     // The desktop session is ending: unsaved shapes are offered for saving as by the close
     // box, when the session manager lets the program ask. False asks it to stay.
     bool commitSessionData(bool mayAsk);

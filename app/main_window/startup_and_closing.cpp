@@ -75,6 +75,7 @@ bool TForm1::commitSessionData(bool mayAsk)
 
 void TForm1::FormClose()
 {
+    rememberWindowPlace();
     timbanner->stop();
     d->bannerList.reset();
     stopBannerFeed();
