@@ -8,9 +8,11 @@ jobs=$(nproc)
 
 ./scripts/install-deps.sh
 
-# The compiler cache (see CMakeLists.txt) in the build folder, so that a fresh clone builds with
-# one of its own and a second run compiles only what changed.
+# The compiler cache (see CMakeLists.txt) in the build folder, so that a second run compiles only
+# what changed. CI builds a fresh clone once, where filling a cache that is then thrown away
+# would only cost a seventh more compiling.
 export CCACHE_DIR=${CCACHE_DIR:-$PWD/build/ccache}
+if [ "${CI:-}" = true ]; then export CCACHE_DISABLE=1; fi
 # A new build folder is made for Ninja, which starts a target's sources while the libraries
 # below it are still being linked and keeps every core busy; an existing one keeps its own.
 export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
