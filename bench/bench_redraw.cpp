@@ -17,10 +17,17 @@ namespace {
 constexpr int pictureWidth = 4000;
 constexpr int pictureHeight = 3000;
 
+double millisecondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Whole redraws of the picture with the shapes, one of them selected, up to the repainted
-// display, as the Options dialog's OK makes them: the pen's style changes in turn, so every
-// outline is drawn anew. The counter select_ms is the selection of another shape and the redraw
-// after it, which draws only where the two shapes are.
+// display, as a resize makes them. The counter select_ms is the selection of another shape and
+// the redraw after it; restyle_ms a change of the pen's style, as the Options dialog's OK makes
+// it, which draws every outline anew.
 void timeRedraws(benchmark::State& state, const QString& picture, const std::function<void(TForm1&)>& addShapes,
                  int selected)
 {
@@ -31,16 +38,21 @@ void timeRedraws(benchmark::State& state, const QString& picture, const std::fun
     form.obj->setCurrentRow(selected);
     form.RedrawAreas(0, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    int step = 0;
     for (auto _ : state) {
-        form.pic->setPen(form.pic->penColour(), step++ % 2 == 0 ? Qt::DashLine : Qt::SolidLine);
+        form.RedrawAreas(0, 0);
+        form.pic->update();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
-    const auto start = std::chrono::steady_clock::now();
-    form.obj->setCurrentRow(selected + 1);
-    form.RedrawAreas(0, 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    state.counters["select_ms"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["select_ms"] = millisecondsOf([&] {
+        form.obj->setCurrentRow(selected + 1);
+        form.RedrawAreas(0, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    });
+    const Qt::PenStyle style = form.pic->penStyle();
+    state.counters["restyle_ms"] = millisecondsOf([&] {
+        form.pic->setPen(form.pic->penColour(), style == Qt::DashLine ? Qt::SolidLine : Qt::DashLine);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    });
 }
 
 void BM_Redraw(benchmark::State& state)
