@@ -1,9 +1,9 @@
 #include "editor/picture_view.h"
-#include "editor/pictures/isolated_decode.h"
 #include "tests/editor/pictures/metafile_writer.h"
 #include "tests/support/gif_writer.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/isolated_child.h"
 #include "toolkit/row_list.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "app/options_dialog.h"
-#include "editor/picture_view.h"
 #include "editor/picture_loader.h"
-#include "editor/pictures/isolated_decode.h"
+#include "editor/picture_view.h"
 #include "output/html_code_dialog.h"
 #include "tests/support/modal.h"
 #include "tests/support/program_fixture.h"
 #include "toolkit/file_io.h"
+#include "toolkit/isolated_child.h"
 #include "toolkit/row_list.h"
 
 #include <QAction>
