@@ -1,5 +1,7 @@
 #include "editor/outline_reach.h"
 
+#include "editor/joined_boxes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,9 +10,6 @@ namespace {
 
 // Wide enough for the pen, its square caps and the rounding of an ellipse's edge.
 constexpr std::int64_t margin = 2;
-
-// The most pixels a box shared by edges in a row may cover.
-constexpr std::int64_t sharedBoxArea = 64 * 64;
 
 // Circles at least this wide are covered band by band, along their ring.
 constexpr double smallestBanded = 32;
@@ -88,21 +87,10 @@ QRegion outlineReach(const Outline& outline, const QRect& picture)
         return ellipseReach(outline.ellipseTopLeft, outline.ellipseBottomRight, picture);
     // Short edges in a row share one box while it stays small: a traced outline of thousands
     // of points then makes a region of dozens of boxes, not thousands.
-    QRegion reach;
-    QRect run;
-    for (std::size_t k = 1; k < outline.path.size(); ++k) {
-        const QRect box = grownBox(outline.path[k - 1], outline.path[k], picture);
-        if (box.isEmpty())
-            continue;
-        const QRect joined = run.united(box);
-        if (std::int64_t(joined.width()) * joined.height() <= sharedBoxArea) {
-            run = joined;
-        } else {
-            reach += run;
-            run = box;
-        }
-    }
-    return reach + run;
+    JoinedBoxes reach;
+    for (std::size_t k = 1; k < outline.path.size(); ++k)
+        reach.add(grownBox(outline.path[k - 1], outline.path[k], picture));
+    return reach.region();
 }
 
 QRect outlineBounds(const Outline& outline, const QRect& picture)

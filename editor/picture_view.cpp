@@ -1,5 +1,6 @@
 #include "editor/picture_view.h"
 
+#include "editor/joined_boxes.h"
 #include "editor/outline_reach.h"
 #include "editor/screen_outline.h"
 #include "editor/shape_pair.h"
@@ -57,6 +58,7 @@ void PictureView::setZoom(ZoomFactor zoom)
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
+    handlesShown_.reset();
     adjustSize();
     update();
 }
@@ -114,11 +116,10 @@ void PictureView::setShapes(const ShapePair* shapes)
     shapes_ = shapes;
 }
 
-PictureView::MaskInputs PictureView::maskInputs() const
+PictureView::StillInputs PictureView::stillInputs() const
 {
-    const bool outlines =
-        scene_.drawnCount() > 0 || scene_.selectedOutline() || scene_.band() || !previews_.empty();
-    return {picture_ ? picture_->size() : QSize(), zoom_, penStyle_, scene_.revision(), scene_.drawnCount(), outlines};
+    return {picture_ ? picture_->size() : QSize(), zoom_, penStyle_, scene_.revision(), scene_.drawnCount(),
+            scene_.selected()};
 }
 
 void PictureView::redraw(SceneRequest request)
@@ -128,17 +129,12 @@ void PictureView::redraw(SceneRequest request)
     // outlines were and are when nothing else changed.
     struct ShowWhenDone {
         PictureView& view;
-        QRegion changed;
+        QRegion before;
         int selected;
-        ~ShowWhenDone()
-        {
-            changed += view.movingReach();
-            if (view.scene_.selected() != selected)
-                changed += view.stillReach(selected) + view.stillReach(view.scene_.selected());
-            view.showChange(changed);
-        }
+        ~ShowWhenDone() { view.showChange(before + view.movingReach(), selected); }
     } show{*this, movingReach(), scene_.selected()};
     previews_.clear();
+    ++movingShown_;
     if (shapes_)
         scene_.read(*shapes_, std::move(request));
 }
@@ -146,9 +142,9 @@ void PictureView::redraw(SceneRequest request)
 void PictureView::shapeReplaced(int index, std::uint64_t before, std::uint64_t after)
 {
     // The selected shape shows as the scene read it, moving, until the next redraw: a change of
-    // its line alone leaves the mask as it is.
-    if (maskFor_ && index == scene_.selected() && maskFor_->shapes == before)
-        maskFor_->shapes = after;
+    // its line alone leaves the shapes that stay as they are.
+    if (stillFor_ && index == scene_.selected() && stillFor_->shapes == before)
+        stillFor_->shapes = after;
     if (boundsFor_ && *boundsFor_ == before && index < static_cast<int>(bounds_.size())) {
         boundsFor_ = after;
         bounds_[static_cast<std::size_t>(index)].reset();
@@ -160,7 +156,8 @@ void PictureView::drawPreview(std::vector<OutlinePoint> path)
     Outline preview;
     preview.path = std::move(path);
     previews_.push_back(std::move(preview));
-    showChange(reachOnScreen(previews_.back()));
+    ++movingShown_;
+    showPart(reachOnScreen(previews_.back()));
 }
 
 QRegion PictureView::reachOnScreen(const Outline& outline) const
@@ -180,6 +177,9 @@ QRegion PictureView::stillReach(int index) const
 
 QRegion PictureView::movingReach() const
 {
+    const MovingInputs shown{movingShown_, penStyle_};
+    if (movingReach_ && movingReach_->shown == shown && movingReach_->zoom == zoom_ && movingReach_->size == shownSize())
+        return movingReach_->reach;
     QRegion reach;
     if (scene_.selectedOutline())
         reach += reachOnScreen(*scene_.selectedOutline());
@@ -187,20 +187,30 @@ QRegion PictureView::movingReach() const
         reach += reachOnScreen(*scene_.band());
     for (const Outline& preview : previews_)
         reach += reachOnScreen(preview);
+    movingReach_ = KnownReach{shown, zoom_, shownSize(), reach};
     return reach;
 }
 
-void PictureView::showChange(const QRegion& changed)
+void PictureView::showChange(const QRegion& movingChanged, int selectedBefore)
 {
-    if (!maskFor_ || !(*maskFor_ == maskInputs())) {
-        maskFor_.reset();
+    StillInputs inputs = stillInputs();
+    inputs.selected = selectedBefore;
+    if (!stillFor_ || !(*stillFor_ == inputs)) {
+        stillFor_.reset();
         update();
         return;
     }
-    mask_.refresh(changed, penStyle_, [this](QPainter& painter, const QRegion& clip, QPoint origin) {
-        drawScene(painter, clip, origin);
+    if (scene_.selected() == selectedBefore) {
+        showPart(movingChanged);
+        return;
+    }
+    // The selection moved: the shape left joins the shapes that stay, the one taken leaves them.
+    const QRegion changed = stillReach(selectedBefore) + stillReach(scene_.selected());
+    stillFor_->selected = scene_.selected();
+    still_.refresh(changed, penStyle_, [this](QPainter& painter, const QRegion& clip, QPoint origin) {
+        drawStill(painter, clip, origin);
     });
-    showPart(changed);
+    showPart(movingChanged + changed);
 }
 
 void PictureView::showPart(const QRegion& changed)
@@ -217,20 +227,21 @@ QImage PictureView::shownPixels(const QRect& area) const
     const QRect shown = area.intersected(QRect(QPoint(0, 0), shownSize()));
     if (!picture_ || picture_->isNull() || shown.isEmpty())
         return {};
-    ensureMask(shown);
+    ensureMasks(shown);
     return composed(shown, false);
 }
 
 QImage PictureView::composed(const QRect& area, bool keyed) const
 {
     QImage part(area.size(), keyed ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    composePart(part, *picture_, area, zoom_, mask_, penColour_.rgb());
+    composePart(part, *picture_, area, zoom_, still_, penColour_.rgb());
+    layOn(part, area, moving_, penColour_.rgb());
     if (keyed)
         keyOut(part, keyColour());
     return part;
 }
 
-// At the picture's own size the mask covers all of it while that stays small, so that every line
+// At the picture's own size the masks cover all of it while that stays small, so that every line
 // is drawn as on the picture itself; otherwise the part around what is on the screen, drawn anew
 // when the view shows more: a zoom costs the view, not the picture.
 QRect PictureView::maskRectFor(const QRect& needed) const
@@ -243,45 +254,88 @@ QRect PictureView::maskRectFor(const QRect& needed) const
     return (visibleRegion().boundingRect() | needed).adjusted(-around, -around, around, around).intersected(shown);
 }
 
-void PictureView::ensureMask(const QRect& needed) const
+void PictureView::ensureMasks(const QRect& needed) const
 {
-    const MaskInputs inputs = maskInputs();
-    if (maskFor_ && *maskFor_ == inputs && (!inputs.outlines || mask_.rect().contains(needed)))
-        return;
-    const bool moved = maskFor_ && *maskFor_ == inputs;
-    maskFor_.reset();
-    if (!inputs.outlines) {
-        mask_.release();
-        maskFor_ = inputs;
-        return;
+    const AreaInputs area{picture_ ? picture_->size() : QSize(), zoom_};
+    if (!areaFor_ || !(*areaFor_ == area) || !maskArea_.contains(needed)) {
+        // Parts shown from the masks before they moved are shown again from these, whose lines
+        // may be cut at other places.
+        if (areaFor_ && *areaFor_ == area)
+            const_cast<PictureView*>(this)->update();
+        maskArea_ = maskRectFor(needed);
+        areaFor_ = area;
+        stillFor_.reset();
+        movingFor_.reset();
     }
-    const bool drawn = mask_.rebuild(maskRectFor(needed), penStyle_, [this](QPainter& painter, const QRegion& clip, QPoint origin) {
-        drawScene(painter, clip, origin);
-    });
-    if (drawn)
-        maskFor_ = inputs;
-    // Parts shown from the mask before it moved are shown again from this one, whose lines
-    // may be cut at other places.
-    if (moved)
-        const_cast<PictureView*>(this)->update();
+    ensureStillMask();
+    ensureMovingMask();
 }
 
-// Every outline the scene shows that crosses the clip: the shapes the reading drew, the selected
-// one where it moves, the rubber band and the previews. Until the redraw that follows a change of
-// the shapes, the shapes read before it that still read well are drawn.
-void PictureView::drawScene(QPainter& painter, const QRegion& clip, QPoint origin) const
+void PictureView::ensureStillMask() const
 {
-    const OutlinePoint at{origin.x(), origin.y()};
-    if (shapes_) {
-        const int drawn = std::min(scene_.drawnCount(), shapes_->count());
-        const int selected = scene_.selected();
-        for (int i = 0; i < drawn; ++i) {
-            if (i == selected || !clip.intersects(boundsOf(i)))
-                continue;
-            if (const Outline* outline = shapes_->reading(i).outlineIfDrawn())
-                paintOutlineOnScreen(painter, *outline, zoom_, at);
+    const StillInputs inputs = stillInputs();
+    if (stillFor_ && *stillFor_ == inputs)
+        return;
+    stillFor_.reset();
+    // Nothing but the selected shape drawn: no mask.
+    const bool outlines = inputs.drawnCount > (inputs.selected < inputs.drawnCount && inputs.selected >= 0 ? 1 : 0);
+    if (!outlines)
+        still_.release();
+    else if (!still_.rebuild(maskArea_, penStyle_, [this](QPainter& painter, const QRegion& clip, QPoint origin) {
+                 drawStill(painter, clip, origin);
+             }))
+        return;
+    stillFor_ = inputs;
+}
+
+// The moving outlines on a mask over their whole reach, cut only where the masks' rectangle
+// cuts them, so that each line's pixels are those it has on the mask of the shapes that stay.
+// The mask is kept with room to spare: a drag clears and draws it, without allocating, until
+// the outlines leave it.
+void PictureView::ensureMovingMask() const
+{
+    const MovingInputs inputs{movingShown_, penStyle_};
+    if (movingFor_ && *movingFor_ == inputs)
+        return;
+    const QRegion reach = movingReach().intersected(maskArea_);
+    const QRect box = reach.boundingRect();
+    const auto draw = [this](QPainter& painter, const QRegion&, QPoint origin) { drawMoving(painter, origin); };
+    if (reach.isEmpty()) {
+        moving_.release();
+    } else if (movingFor_ && movingFor_->style == penStyle_ && moving_.isValid() && moving_.rect().contains(box)) {
+        moving_.redrawOver(movingDrawn_, penStyle_, draw);
+    } else {
+        const int room = std::max({32, box.width() / 4, box.height() / 4});
+        if (!moving_.rebuild(box.adjusted(-room, -room, room, room).intersected(maskArea_), penStyle_, draw)) {
+            movingFor_.reset();
+            return;
         }
     }
+    movingDrawn_ = reach;
+    movingFor_ = inputs;
+}
+
+// Every shape the reading drew that crosses the clip, but the selected one. Until the redraw
+// that follows a change of the shapes, the shapes read before it that still read well are drawn.
+void PictureView::drawStill(QPainter& painter, const QRegion& clip, QPoint origin) const
+{
+    if (!shapes_)
+        return;
+    const OutlinePoint at{origin.x(), origin.y()};
+    const int drawn = std::min(scene_.drawnCount(), shapes_->count());
+    const int selected = scene_.selected();
+    for (int i = 0; i < drawn; ++i) {
+        if (i == selected || !clip.intersects(boundsOf(i)))
+            continue;
+        if (const Outline* outline = shapes_->reading(i).outlineIfDrawn())
+            paintOutlineOnScreen(painter, *outline, zoom_, at);
+    }
+}
+
+// The selected shape where it moves, the rubber band and the previews.
+void PictureView::drawMoving(QPainter& painter, QPoint origin) const
+{
+    const OutlinePoint at{origin.x(), origin.y()};
     if (scene_.selectedOutline())
         paintOutlineOnScreen(painter, *scene_.selectedOutline(), zoom_, at);
     if (scene_.band())
@@ -332,7 +386,7 @@ void PictureView::paintEvent(QPaintEvent* event)
     if (!picture_ || picture_->isNull())
         return;
     const QRect shown(QPoint(0, 0), shownSize());
-    ensureMask(event->region().boundingRect().intersected(shown));
+    ensureMasks(event->region().boundingRect().intersected(shown));
     QPainter painter(this);
     // Part by part: a move step repaints two small places that may lie far apart.
     for (const QRect& part : event->region()) {
@@ -350,16 +404,35 @@ void PictureView::setHandles(std::vector<HandleMark> handles, const QColor& colo
 {
     // A drag moves one grip or a few: only those are painted again.
     if (colour == handleColour_ && handles.size() == handles_.size()) {
-        QRegion changed;
+        const auto differs = [&](std::size_t k) {
+            return handles[k].at != handles_[k].at || handles[k].hollow != handles_[k].hollow;
+        };
+        std::size_t changed = 0;
+        for (std::size_t k = 0; k < handles.size(); ++k)
+            changed += differs(k) ? 1 : 0;
+        if (changed == 0)
+            return;
+        // A nudge moves every grip: the region they were shown in is known.
+        if (changed == handles.size() && handlesShown_) {
+            const QRegion before = *handlesShown_;
+            handles_ = std::move(handles);
+            update(before + handlesRegion());
+            return;
+        }
+        JoinedBoxes before;
+        JoinedBoxes after;
         for (std::size_t k = 0; k < handles.size(); ++k) {
-            if (handles[k].at != handles_[k].at || handles[k].hollow != handles_[k].hollow)
-                changed += QRegion(handleArea(handles_[k])) + handleArea(handles[k]);
+            if (differs(k)) {
+                before.add(handleArea(handles_[k]));
+                after.add(handleArea(handles[k]));
+            }
         }
         handles_ = std::move(handles);
-        update(changed);
+        handlesShown_.reset();
+        update(before.region() + after.region());
         return;
     }
-    const QRegion before = handlesRegion();
+    const QRegion before = handlesShown_ ? *handlesShown_ : handlesRegion();
     handles_ = std::move(handles);
     handleColour_ = colour;
     update(before + handlesRegion());
@@ -373,10 +446,11 @@ QRect PictureView::handleArea(const HandleMark& handle) const
 
 QRegion PictureView::handlesRegion() const
 {
-    QRegion region;
+    JoinedBoxes region;
     for (const HandleMark& handle : handles_)
-        region += handleArea(handle);
-    return region;
+        region.add(handleArea(handle));
+    handlesShown_ = region.region();
+    return *handlesShown_;
 }
 
 void PictureView::paintHandles(QPainter& painter)

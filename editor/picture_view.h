@@ -103,32 +103,49 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    // What the mask of outlines was drawn for, beside the moving outlines it holds: a change of
-    // any of it draws the mask anew.
-    struct MaskInputs {
+    // What the mask of the shapes that stay was drawn for: a change of any of it but the
+    // selection draws it anew; a change of the selection draws anew where the two shapes show.
+    struct StillInputs {
         QSize picture;
         ZoomFactor zoom;
         Qt::PenStyle style = Qt::SolidLine;
         std::uint64_t shapes = 0;
         int drawnCount = 0;
-        // Whether there is any outline to draw: a picture without any needs no mask.
-        bool outlines = false;
+        int selected = -1;
 
-        bool operator==(const MaskInputs&) const = default;
+        bool operator==(const StillInputs&) const = default;
     };
-    MaskInputs maskInputs() const;
+    StillInputs stillInputs() const;
+    // What the masks' rectangle was chosen for.
+    struct AreaInputs {
+        QSize picture;
+        ZoomFactor zoom;
+
+        bool operator==(const AreaInputs&) const = default;
+    };
+    // What the mask of what moves was drawn for: the redraw or preview it shows, and the pen.
+    struct MovingInputs {
+        std::uint64_t shown = 0;
+        Qt::PenStyle style = Qt::SolidLine;
+
+        bool operator==(const MovingInputs&) const = default;
+    };
+
     // Where the shapes that do not move show, and where the moving outlines do.
     QRegion reachOnScreen(const Outline& outline) const;
     QRegion stillReach(int index) const;
     QRegion movingReach() const;
-    // Draws the changed part of the mask anew, or the whole of it later, and shows it.
-    void showChange(const QRegion& changed);
+    // Shows a change of what moves, and of the selection from the shape given.
+    void showChange(const QRegion& movingChanged, int selectedBefore);
     void showPart(const QRegion& changed);
 
     QImage composed(const QRect& area, bool keyed) const;
-    void ensureMask(const QRect& needed) const;
+    void ensureMasks(const QRect& needed) const;
+    void ensureStillMask() const;
+    void ensureMovingMask() const;
     QRect maskRectFor(const QRect& needed) const;
-    void drawScene(QPainter& painter, const QRegion& clip, QPoint origin) const;
+    void drawStill(QPainter& painter, const QRegion& clip, QPoint origin) const;
+    void drawMoving(QPainter& painter, QPoint origin) const;
     QRect boundsOf(int index) const;
     QRgb keyColour() const;
 
@@ -147,14 +164,33 @@ private:
     SceneReading scene_;
     std::uint64_t redrawCount_ = 0;
     std::vector<Outline> previews_;
-    // Every outline shown, kept from paint to paint, and where each shape shows on the screen.
-    mutable ScreenMask mask_;
-    mutable std::optional<MaskInputs> maskFor_;
+    // Counts what the moving outlines showed: each redraw and preview shows them anew.
+    std::uint64_t movingShown_ = 0;
+    // The outlines shown, kept from paint to paint, a byte per screen pixel over one rectangle
+    // of the view: the shapes that stay in one mask, what moves in a small one over its reach,
+    // so that a move step draws only what moves. Where each shape shows on the screen.
+    mutable QRect maskArea_;
+    mutable std::optional<AreaInputs> areaFor_;
+    mutable ScreenMask still_;
+    mutable std::optional<StillInputs> stillFor_;
+    mutable ScreenMask moving_;
+    mutable std::optional<MovingInputs> movingFor_;
+    mutable QRegion movingDrawn_;
+    // Where the moving outlines show, for what they showed at which zoom.
+    struct KnownReach {
+        MovingInputs shown;
+        ZoomFactor zoom;
+        QSize size;
+        QRegion reach;
+    };
+    mutable std::optional<KnownReach> movingReach_;
     mutable std::vector<std::optional<QRect>> bounds_;
     mutable std::optional<std::uint64_t> boundsFor_;
 
     bool buttonHeld_ = false;
     std::vector<HandleMark> handles_;
+    // Where the grips show, when known.
+    mutable std::optional<QRegion> handlesShown_;
     QColor handleColour_;
     KeyHandler keyHandler_;
 };

@@ -39,15 +39,30 @@ void ScreenMask::refresh(const QRegion& part, Qt::PenStyle style, const Drawing&
     if (image_.isNull() || inside.isEmpty())
         return;
     const QRegion onMask = inside.translated(-rect_.topLeft());
-    for (const QRect& box : onMask)
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            std::memset(image_.scanLine(y) + box.left(), 0, static_cast<std::size_t>(box.width()));
+    clear(onMask);
     QPainter painter(&image_);
     if (onMask.rectCount() == 1)
         painter.setClipRect(onMask.boundingRect());
     else
         painter.setClipRegion(onMask);
     drawing(preparedPainter(painter, style), inside, rect_.topLeft());
+}
+
+void ScreenMask::redrawOver(const QRegion& drawnBefore, Qt::PenStyle style, const Drawing& drawing)
+{
+    if (image_.isNull())
+        return;
+    clear(drawnBefore.intersected(rect_).translated(-rect_.topLeft()));
+    QPainter painter(&image_);
+    painter.setClipRect(image_.rect());
+    drawing(preparedPainter(painter, style), QRegion(rect_), rect_.topLeft());
+}
+
+void ScreenMask::clear(const QRegion& onMask)
+{
+    for (const QRect& box : onMask)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            std::memset(image_.scanLine(y) + box.left(), 0, static_cast<std::size_t>(box.width()));
 }
 
 void ScreenMask::release()

@@ -28,9 +28,15 @@ public:
     bool rebuild(const QRect& rect, Qt::PenStyle style, const Drawing& drawing);
     // The part anew.
     void refresh(const QRegion& part, Qt::PenStyle style, const Drawing& drawing);
+    // For a mask of what moves, which holds nothing but what it drew last: clears where that
+    // was and draws over the whole rectangle.
+    void redrawOver(const QRegion& drawnBefore, Qt::PenStyle style, const Drawing& drawing);
     void release();
 
 private:
+    // Clears the part, given in mask pixels.
+    void clear(const QRegion& onMask);
+
     QImage image_;
     QRect rect_;
 };

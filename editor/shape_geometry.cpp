@@ -188,6 +188,7 @@ OutlinePoint handlePosition(const ShapeGeometry& shape, const Handle& handle)
 std::vector<Handle> handlesOf(const ShapeGeometry& shape)
 {
     std::vector<Handle> handles;
+    handles.reserve(2 * shape.points.size() + 8);
     const auto add = [&](HandleRole role, int index) {
         Handle handle{role, index, {}};
         handle.at = handlePosition(shape, handle);

@@ -10,23 +10,24 @@
 
 namespace {
 
-// Copies a row of pixels, those the mask covers in the pen's colour. Outlines are thin: eight
-// pixels at a time are copied and then the few the mask covers, found by their bytes, set.
-void copyRowOverlaid(QRgb* to, const QRgb* from, const uchar* covered, int count, QRgb pen)
+// Sets the pixels of a row that the mask covers to the pen's colour. Outlines are thin: eight
+// bytes of the mask are looked at a time, and the few covered pixels found by their bytes.
+void setCovered(QRgb* to, const uchar* covered, int count, QRgb pen)
 {
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         std::uint64_t eight = 0;
         std::memcpy(&eight, covered + x, sizeof eight);
-        std::memcpy(to + x, from + x, 8 * sizeof(QRgb));
         while (eight != 0) {
             const int byte = std::countr_zero(eight) / 8;
             to[x + byte] = pen;
             eight &= ~(std::uint64_t{0xff} << (8 * byte));
         }
     }
-    for (; x < count; ++x)
-        to[x] = covered[x] ? pen : from[x];
+    for (; x < count; ++x) {
+        if (covered[x])
+            to[x] = pen;
+    }
 }
 
 void copyRow(QRgb* to, const QRgb* from, int count)
@@ -76,10 +77,18 @@ void composePart(QImage& part, const QImage& picture, const QRect& area, ZoomFac
         }
         const int before = masked.left() - area.left();
         copyRow(to, from, before);
-        copyRowOverlaid(to + before, from + before, mask.row(y) + (masked.left() - mask.rect().left()), masked.width(),
-                        pen);
+        copyRow(to + before, from + before, masked.width());
+        setCovered(to + before, mask.row(y) + (masked.left() - mask.rect().left()), masked.width(), pen);
         copyRow(to + before + masked.width(), from + before + masked.width(), area.right() - masked.right());
     }
+}
+
+void layOn(QImage& part, const QRect& area, const ScreenMask& mask, QRgb pen)
+{
+    const QRect masked = mask.isValid() ? area.intersected(mask.rect()) : QRect();
+    for (int y = masked.top(); y <= masked.bottom(); ++y)
+        setCovered(reinterpret_cast<QRgb*>(part.scanLine(y - area.top())) + (masked.left() - area.left()),
+                   mask.row(y) + (masked.left() - mask.rect().left()), masked.width(), pen);
 }
 
 void keyOut(QImage& part, QRgb key)

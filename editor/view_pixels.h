@@ -13,5 +13,8 @@ class ScreenMask;
 void composePart(QImage& part, const QImage& picture, const QRect& area, ZoomFactor zoom, const ScreenMask& mask,
                  QRgb pen);
 
+// Lays the outlines of a second mask on part, which shows the area, in the pen's colour.
+void layOn(QImage& part, const QRect& area, const ScreenMask& mask, QRgb pen);
+
 // Leaves every pixel of the key's colour undrawn: part becomes see-through there.
 void keyOut(QImage& part, QRgb key);

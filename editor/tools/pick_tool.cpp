@@ -45,7 +45,14 @@ std::optional<ShapeGeometry> PickTool::selectedGeometry() const
     if (selected < 0)
         return std::nullopt;
     const ShapePair& shapes = context_.document().shapes();
-    return readGeometry(shapes.entry(selected), shapes.line(selected));
+    const ShapeKind kind = kindOf(shapes.entry(selected));
+    const std::string& line = shapes.line(selected);
+    if (known_ && known_->kind == kind && known_->line == line)
+        return known_->shape;
+    std::optional<ShapeGeometry> shape = readGeometry(shapes.entry(selected), line);
+    if (shape)
+        known_ = KnownGeometry{kind, line, *shape};
+    return shape;
 }
 
 void PickTool::showSelection(bool atWork)
@@ -233,10 +240,12 @@ void PickTool::nudgeSelected(std::int32_t dx, std::int32_t dy)
     const int selected = context_.selectedShape();
     AreaMap& map = context_.document();
     const ShapePair& shapes = map.shapes();
-    std::string moved = rewriteLine(kindOf(shapes.entry(selected)), readCoordinates(shapes.line(selected)),
-                                    checkedSub(0, dx), checkedSub(0, dy));
-    if (!readGeometry(shapes.entry(selected), moved))
+    const ShapeKind kind = kindOf(shapes.entry(selected));
+    std::string moved = rewriteLine(kind, readCoordinates(shapes.line(selected)), checkedSub(0, dx), checkedSub(0, dy));
+    std::optional<ShapeGeometry> shape = readGeometry(shapes.entry(selected), moved);
+    if (!shape)
         return;
+    known_ = KnownGeometry{kind, moved, std::move(*shape)};
     map.nudge(selected, std::move(moved));
     context_.redraw();
 }

@@ -51,7 +51,16 @@ private:
     void nudgeSelected(std::int32_t dx, std::int32_t dy);
     void removePointAt(QPoint at);
 
+    // The selected shape's geometry as last read, with the line it was read from: a long
+    // polygon is read once, not at every pointer move or key.
+    struct KnownGeometry {
+        ShapeKind kind = ShapeKind::Other;
+        std::string line;
+        ShapeGeometry shape;
+    };
+
     ToolContext& context_;
+    mutable std::optional<KnownGeometry> known_;
     std::optional<HandleDrag> drag_;
     std::vector<Handle> handles_;
     std::optional<QPoint> pointerAt_;

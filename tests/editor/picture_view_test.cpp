@@ -172,6 +172,80 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"TransparentOverTheKeyPixel", {1, 1}, true, 11, true}),
     [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
+// A change of the selection paints again where the shape left and the shape taken show, and
+// nowhere else; the screen then shows what a view showing it anew does.
+TEST(PictureViewTest, AChangeOfSelectionPaintsOnlyTheTwoShapes)
+{
+    const auto addShapes = [](ShapePair& shapes) {
+        shapes.append("RECT first", "<area shape=\"rect\" coords=\"2,2,12,8\" href=\"\" target=\"\">");
+        shapes.append("RECT untouched", "<area shape=\"rect\" coords=\"26,2,38,8\" href=\"\" target=\"\">");
+        shapes.append("RECT second", "<area shape=\"rect\" coords=\"2,20,12,27\" href=\"\" target=\"\">");
+    };
+    Host host;
+    addShapes(host.shapes);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.background));
+    SceneRequest request;
+    request.selected = 0;
+    host.pic->redraw(request);
+    ScreenCopy screen(host.pic);
+    PaintSpy spy(host.pic);
+    spy.takePainted();
+    const std::vector<int> selections{2, -1, 0};
+    std::vector<QImage> shown;
+    for (const int selected : selections) {
+        request.selected = selected;
+        request.offset = {-1, 0};
+        host.pic->redraw(request);
+        const QRegion painted = spy.takePainted();
+        EXPECT_FALSE(painted.intersects(QRect(QPoint(26, 2), QPoint(38, 8)))) << selected;
+        shown.push_back(screen.shown());
+    }
+    for (std::size_t k = 0; k < selections.size(); ++k) {
+        Host fresh;
+        addShapes(fresh.shapes);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh.background));
+        request.selected = selections[k];
+        fresh.pic->redraw(request);
+        EXPECT_EQ(shown[k], ScreenCopy(fresh.pic).shown()) << selections[k];
+    }
+}
+
+// Grips moved all together (a nudge) or one alone (a drag) are painted again where they were
+// and where they are.
+TEST(PictureViewTest, MovedGripsArePaintedWhereTheyWereAndAre)
+{
+    const auto row = [](int y, int movedOnly) {
+        std::vector<PictureView::HandleMark> marks;
+        for (int x = 2; x < 38; x += 3)
+            marks.push_back({QPoint(x, movedOnly < 0 || movedOnly == x ? y : 6), x % 2 == 0});
+        return marks;
+    };
+    const auto grip = [](int x, int y) {
+        const int reach = PictureView::handleReach;
+        return QRect(x - reach, y - reach, 2 * reach + 1, 2 * reach + 1);
+    };
+    for (const int movedOnly : {-1, 11}) {
+        SCOPED_TRACE(movedOnly);
+        Host host;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.background));
+        PaintSpy spy(host.pic);
+        int y = 6;
+        host.pic->setHandles(row(y, movedOnly), Qt::red);
+        for (const int to : {11, 20}) {
+            spy.takePainted();
+            host.pic->setHandles(row(to, movedOnly), Qt::red);
+            const QRegion painted = spy.takePainted();
+            for (int x = 2; x < 38; x += 3) {
+                if (movedOnly >= 0 && x != movedOnly)
+                    continue;
+                EXPECT_TRUE(painted.contains(grip(x, y))) << x;
+                EXPECT_TRUE(painted.contains(grip(x, to))) << x;
+            }
+            y = to;
+        }
+    }
+}
+
 TEST(PictureViewTest, ADoubleClickArrivesAsPressReleaseDoubleClickPressRelease)
 {
     Host host;
