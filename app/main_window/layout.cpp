@@ -162,13 +162,18 @@ void TForm1::buildViewMenu()
 
     // In the menu bar's corner: the tool bar keeps its own layout, and at the window's first
     // size the corner stands right above the position label.
-    mz = new QLabel(menuBar());
+    // A small margin keeps its frame off the window's edge.
+    auto* corner = new QWidget(menuBar());
+    auto* row = new QHBoxLayout(corner);
+    row->setContentsMargins(0, 1, 3, 1);
+    mz = new QLabel(corner);
     mz->setObjectName("mz");
     mz->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     mz->setAlignment(Qt::AlignCenter);
     mz->setMinimumWidth(mz->fontMetrics().horizontalAdvance("12.5%") + 12);
     mz->setToolTip("Zoom");
-    menuBar()->setCornerWidget(mz, Qt::TopRightCorner);
+    row->addWidget(mz);
+    menuBar()->setCornerWidget(corner, Qt::TopRightCorner);
 }
 
 void TForm1::buildToolBar()

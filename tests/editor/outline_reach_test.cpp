@@ -1,4 +1,4 @@
-#include "editor/canvas.h"
+#include "tests/support/canvas.h"
 #include "editor/outline_painter.h"
 #include "editor/outline_reach.h"
 #include "tests/support/qt_printers.h"

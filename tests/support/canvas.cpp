@@ -1,4 +1,4 @@
-#include "editor/canvas.h"
+#include "tests/support/canvas.h"
 
 #include <QPainter>
 #include <QRegion>
