@@ -158,7 +158,6 @@ void AreaMap::import(ShapeRows rows)
 void AreaMap::open(ShapeRows rows)
 {
     history_->push(new ReplaceAllShapesEdit(shapes_, "Open Map", std::move(rows)));
-    markSaved();
 }
 
 bool AreaMap::mapModified() const

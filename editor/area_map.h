@@ -60,7 +60,8 @@ public:
     // before it changes anything, on any thread.
     static ShapeRows rowsOf(std::vector<Shape> shapes);
     void import(ShapeRows rows);
-    // Replaces every shape with a file's records, taken as they are; the result counts as saved.
+    // Replaces every shape with a file's records, taken as they are; the opener marks the map
+    // saved once the shapes are shown.
     void open(ShapeRows rows);
 
     // Whether the shapes differ from what was last saved or opened.

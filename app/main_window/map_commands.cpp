@@ -74,7 +74,9 @@ void TForm1::openMapFile(const std::string& path)
     d->map.open(std::move(rows));
     d->mapFile = path;
     rememberOpened(path);
+    // A map whose redraw fails stays unsaved: the close query must still ask about it.
     RedrawAreas(0, 0);
+    d->map.markSaved();
 }
 
 void TForm1::File1Click()

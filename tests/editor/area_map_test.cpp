@@ -28,6 +28,7 @@ TEST(AreaMapTest, EachChangeIsOneStepBackAndForward)
     EXPECT_FALSE(map.mapModified());
 
     map.open({{"POLY a", "odd"}, {"line a", "line odd"}, {}});
+    map.markSaved();
     EXPECT_FALSE(map.mapModified());
     map.add({"RECT", "b", "line b"});
     map.edit(0, {"POLY", "A", "line A"});

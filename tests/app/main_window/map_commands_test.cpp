@@ -123,6 +123,21 @@ TEST_F(MapCommandsTest, OpenReadsLfAndCrFilesAndAnEmptyFile)
     EXPECT_FALSE(probe().unsavedChanges());
 }
 
+// The shapes of a map whose redraw fails are opened but not shown whole: the map stays unsaved,
+// and closing the window asks about it.
+TEST_F(MapCommandsTest, AMapWhoseRedrawFailsStaysUnsaved)
+{
+    addTwoShapes();
+    openMap(writeBytes("bad.map", "RECT bad;!;<area shape=\"rect\" coords=\"1,x,3,4\" href=\"\" target=\"\">\r\n"));
+    EXPECT_EQ(ErrorRecorder::messages(), QStringList({"'x' is not a valid integer value"}));
+    EXPECT_EQ(probe().entries(), std::vector<std::string>({"RECT bad"}));
+    QString question = "not asked";
+    answerConfirm("cancel", &question);
+    form->close();
+    EXPECT_EQ(question, "The Area Map in progress has not been saved.  Save now?");
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(MapCommandsTest, AMissingFileLeavesTheShapesAsTheyWere)
 {
     addTwoShapes();
