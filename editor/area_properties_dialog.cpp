@@ -1,6 +1,8 @@
 // Tfprop, the Map Area Properties dialog (unit uprop).
 #include "editor/area_properties_dialog.h"
 
+#include "editor/record_separator.h"
+#include "toolkit/error_box.h"
 #include "toolkit/text_field.h"
 #include "toolkit/widget_helpers.h"
 
@@ -85,5 +87,11 @@ void Tfprop::hideEvent(QHideEvent* event)
 
 void Tfprop::BitBtn1Click()
 {
+    // The name is saved before the separator of its area map record: it must not split it.
+    if (nameSplitsRecord(bytesIn(nam))) {
+        ErrorBox::show(nameSplitsRecordMessage);
+        nam->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     accept();
 }

@@ -3,6 +3,10 @@
 
 #include <QDialog>
 
+// What OK says of a name that would split its area map record; the dialog stays open.
+inline constexpr const char* nameSplitsRecordMessage =
+    "An area name cannot contain \";!;\" or end with \";!\".";
+
 class QComboBox;
 class QLabel;
 class QLineEdit;

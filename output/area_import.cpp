@@ -1,5 +1,6 @@
 #include "output/area_import.h"
 
+#include "editor/record_separator.h"
 #include "editor/shape_kinds.h"
 #include "toolkit/text_rules.h"
 
@@ -100,15 +101,6 @@ std::string sourceOf(const PageElement& area, std::string_view name)
 std::string readableText(const PageAttribute& attribute)
 {
     return onOneLine(attribute.source.find('&') == std::string::npos ? attribute.source : attribute.value);
-}
-
-// The map file's record separator would cut the shape at the name: a blank stands for it.
-std::string withoutRecordSeparator(std::string name)
-{
-    constexpr std::string_view separator = ";!;";
-    for (std::size_t at = name.find(separator); at != std::string::npos; at = name.find(separator, at + 1))
-        name.replace(at, separator.size(), " ");
-    return name;
 }
 
 std::string nameOf(const PageElement& area, const Kind& kind, int number)

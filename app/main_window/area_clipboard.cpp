@@ -1,6 +1,7 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
+#include "editor/record_separator.h"
 #include "output/map_file.h"
 #include "toolkit/display_text.h"
 
@@ -15,8 +16,6 @@ const QString areaRecordType = "application/x-arvelle-area-record";
 
 // A copy lands this far right of and below what it copies, where it can be seen and picked.
 constexpr std::int32_t copyOffset = 10;
-
-constexpr std::string_view recordSeparator = ";!;";
 
 // The records on the clipboard: this program's own, or the lines of a text that are area map
 // records (an entry, ";!;" and an area line).

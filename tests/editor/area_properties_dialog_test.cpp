@@ -43,6 +43,26 @@ INSTANTIATE_TEST_SUITE_P(ListedInOtherCase, TargetTyping,
                                          TypedTarget{"Parent", "_parent"}, TypedTarget{"Top", "_top"}),
                          [](const testing::TestParamInfo<TypedTarget>& info) { return info.param.name; });
 
+// A name that would split its area map record is refused when OK is pressed, and the dialog
+// stays open for it to be mended; a name the record keeps is taken.
+TEST(AreaPropertiesNameTest, ANameThatWouldSplitItsRecordIsRefusedOnOk)
+{
+    Tfprop prop;
+    std::vector<bool> openAfterOk;
+    answerNextModal([&](QWidget*) {
+        for (const char* typed : {"Hurry;!", "a;!;b", "Hurry;"}) {
+            prop.nam->setText(typed);
+            prop.BitBtn1->click();
+            openAfterOk.push_back(prop.isVisible());
+        }
+    });
+    ErrorRecorder::messages().clear();
+    EXPECT_EQ(prop.exec(), QDialog::Accepted);
+    EXPECT_EQ(openAfterOk, std::vector<bool>({true, true, false}));
+    EXPECT_EQ(ErrorRecorder::messages(), QStringList({nameSplitsRecordMessage, nameSplitsRecordMessage}));
+    EXPECT_EQ(prop.nam->text(), "Hurry;");
+}
+
 // Centred the first time; afterwards it opens where the user last left it.
 TEST(AreaPropertiesPlaceTest, ReopensWhereItWasLeft)
 {

@@ -1,6 +1,9 @@
+#include "editor/record_separator.h"
 #include "output/map_file.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -47,6 +50,37 @@ TEST(MapFileRoundTrip, ANameHoldingTheSeparatorIsCutButSavesToTheSameBytes)
     EXPECT_EQ(opened.entries, Texts{"POLY x"});
     EXPECT_EQ(opened.lines, Texts{"y;!;<area>"});
     EXPECT_EQ(encodeMapFile(opened.entries, opened.lines), saved);
+}
+
+// A record comes back as it was saved exactly when its name is one the editor accepts; a name
+// taken from elsewhere is made one. Random names and lines of the separator's characters and
+// others find every way a name can meet the separator.
+TEST(MapFileRecords, ANameSplitsItsRecordExactlyWhenTheEditorRefusesIt)
+{
+    std::mt19937 random(36);
+    const std::string alphabet = ";!; a\xa0";
+    const auto randomText = [&](int longest) {
+        std::string text(std::uniform_int_distribution<int>(0, longest)(random), ' ');
+        for (char& c : text)
+            c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        return text;
+    };
+    const auto comesBack = [](const std::string& entry, const std::string& line) {
+        const MapRecords records = decodeMapFile(encodeMapFile({entry}, {line}));
+        return records.entries == Texts{entry} && records.lines == Texts{line};
+    };
+    for (int k = 0; k < 20000; ++k) {
+        const std::string name = randomText(8);
+        const std::string line = randomText(6);
+        SCOPED_TRACE(testing::PrintToString(name) + " " + testing::PrintToString(line));
+        ASSERT_EQ(comesBack("RECT " + name, line), !nameSplitsRecord(name));
+        const std::string kept = withoutRecordSeparator(name);
+        ASSERT_FALSE(nameSplitsRecord(kept));
+        ASSERT_TRUE(comesBack("RECT " + kept, line));
+        if (!nameSplitsRecord(name)) {
+            ASSERT_EQ(kept, name);
+        }
+    }
 }
 
 } // namespace

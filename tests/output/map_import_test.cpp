@@ -111,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "<area shape=rect coords=3,3,4,4 title=\"&#59;!&#59;t\"></map>",
                  "m",
                  {"RECT x y !;z | rect 1,1,2,2 | a;!;b.html | ", "RECT  t | rect 3,3,4,4 |  | "}},
+        // Nor may a name end in ";!", which the separator after it would complete.
+        PageCase{"ANameEndingAsTheSeparatorBeginsEndsInABlank",
+                 "<map name=m><area shape=rect coords=1,1,2,2 href=h.html alt=\"Hurry;!\"></map>",
+                 "m",
+                 {"RECT Hurry  | rect 1,1,2,2 | h.html | "}},
         PageCase{"AMapInATemplateIsNoMap",
                  "<template><map name=t><area coords=1,1,2,2 href=t.html></map></template>"
                  "<map name=real><area coords=3,3,4,4 href=r.html></map>",
