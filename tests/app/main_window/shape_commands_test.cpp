@@ -107,12 +107,14 @@ TEST_F(ShapeCommandsTest, DeleteAsksAndOnYesRemovesTheSelectedPair)
         {"RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"\" target=\"\">"},
     });
     form->obj->setCurrentRow(0);
+    // The first line cannot be drawn, so the opened map stays unsaved; No leaves it so.
+    const bool unsaved = probe().unsavedChanges();
     QString question;
     answerConfirm("no", &question);
     clickButton(form->SpeedButton5);
     EXPECT_EQ(question, "Do you wish to delete the selected Area Map shape?");
     EXPECT_EQ(shapeCount(), 2);
-    EXPECT_FALSE(probe().unsavedChanges());
+    EXPECT_EQ(probe().unsavedChanges(), unsaved);
 
     answerConfirm("yes");
     clickButton(form->SpeedButton5);
