@@ -13,8 +13,11 @@ shift || true
 build=build/fuzz
 fuzz=$build/tests/fuzz
 
+# Line tables are all that a finding's stack trace needs.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARVELLE_FUZZ=ON \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_targets
 
 export QT_QPA_PLATFORM=offscreen

@@ -17,10 +17,14 @@ if [ "${CI:-}" = true ]; then export CCACHE_DISABLE=1; fi
 # below it are still being linked and keeps every core busy; an existing one keeps its own.
 export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARVELLE_TESTS=ON -DARVELLE_BENCHMARKS=ON
+# Line tables are all that the failures' stack traces and the benchmarks' profiles need: the
+# full debug information would cost a third more compiling and linking.
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARVELLE_TESTS=ON -DARVELLE_BENCHMARKS=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build build/release -j"$jobs"
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARVELLE_SANITIZE=ON -DARVELLE_BENCHMARKS=OFF
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARVELLE_SANITIZE=ON -DARVELLE_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCMAKE_C_FLAGS_DEBUG="-g1"
 cmake --build build/sanitize -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen
