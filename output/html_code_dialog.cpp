@@ -6,6 +6,7 @@
 #include "toolkit/file_dialogs.h"
 #include "toolkit/file_io.h"
 #include "toolkit/handler.h"
+#include "toolkit/text_box_text.h"
 #include "toolkit/text_field.h"
 #include "toolkit/text_lines.h"
 #include "toolkit/widget_helpers.h"
@@ -152,7 +153,7 @@ std::string Tfhtml::shownCodeBytes() const
 {
     // A line still shown as it was built gives back its own bytes, also where they are no UTF-8.
     std::string bytes;
-    const QStringList shown = cod->toPlainText().split('\n');
+    const QStringList shown = textOfBox(*cod).split('\n');
     for (qsizetype i = 0; i < shown.size(); ++i) {
         if (i > 0)
             bytes += '\n';
@@ -167,7 +168,7 @@ void Tfhtml::BitBtn3Click()
     QTextCursor cursor = cod->textCursor();
     const int anchor = cursor.anchor();
     const int position = cursor.position();
-    QString text = cod->toPlainText();
+    QString text = textOfBox(*cod);
     text.replace('\n', "\r\n");
     QApplication::clipboard()->setText(text);
     cursor.setPosition(anchor);

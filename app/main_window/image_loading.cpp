@@ -2,6 +2,7 @@
 
 #include "app/main_window/cancellable_wait.h"
 #include "app/main_window/editor_state.h"
+#include "app/main_window/window_tools.h"
 #include "editor/picture_view.h"
 #include "editor/picture_loader.h"
 #include "editor/pictures/picture_bitmap.h"
@@ -88,11 +89,16 @@ void TForm1::loadImageFile(const std::string& path)
     d->imageFileName = fileNameOf(path);
     d->imageName = withoutExtension(d->imageFileName);
 
+    // The tools go back to rest, and the picture's cursor stays as it was: the idle tool
+    // shows it where no grip is under the pointer.
+    const Qt::CursorShape shownCursor = pic->cursor().shape();
     pic->setZoom({1, 1});
     showZoom();
     d->tool = Tool::None;
     showTool();
     setMoveMode(false);
+    d->tools->pick.restWith(shownCursor);
+    showCursor();
     if (noMemory)
         std::rethrow_exception(noMemory);
 

@@ -59,7 +59,7 @@ void PickTool::showSelection(bool atWork)
 {
     const bool reshaping = atWork && pictureShown();
     if (!atWork)
-        cursor_ = Qt::ArrowCursor;
+        showArrow();
     if (drag_
         && (!reshaping || drag_->index != context_.selectedShape()
             || drag_->revision != context_.document().shapes().revision()))
@@ -131,7 +131,7 @@ void PickTool::move(const ToolPointer& pointer)
         return;
     const std::optional<Handle> handle = handleAt(pointer.at);
     const std::optional<ShapeGeometry> shape = handle ? selectedGeometry() : std::nullopt;
-    cursor_ = shape ? cursorFor(*handle, *shape) : Qt::ArrowCursor;
+    cursor_ = shape ? cursorFor(*handle, *shape) : resting_;
 }
 
 // The shape follows the pointer as long as its line stays one the redraw can read; beyond

@@ -22,7 +22,9 @@ public:
     void removePointUnderPointer();
     void pointerLeft() { pointerAt_.reset(); }
     // The default arrow until the pointer moves over a handle.
-    void showArrow() { cursor_ = Qt::ArrowCursor; }
+    void showArrow() { restWith(Qt::ArrowCursor); }
+    // The cursor shown where no grip is under the pointer.
+    void restWith(Qt::CursorShape cursor) { cursor_ = resting_ = cursor; }
 
     void press(const ToolPointer& pointer) override;
     void move(const ToolPointer& pointer) override;
@@ -67,4 +69,5 @@ private:
     QPoint down_;
     bool held_ = false;
     Qt::CursorShape cursor_ = Qt::ArrowCursor;
+    Qt::CursorShape resting_ = Qt::ArrowCursor;
 };

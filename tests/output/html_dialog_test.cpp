@@ -166,6 +166,26 @@ TEST_F(HtmlDialogTest, SaveKeepsBytesThatAreNoUtf8InEveryLineNotEditedByHand)
     EXPECT_EQ(fileBytes(edited).toStdString(), "<img src=\"x.gif\">" + mapLines);
 }
 
+// A no-break space, as byte 160 of an older map or in UTF-8, is shown as itself, and Save and
+// Copy give it back as it came, with the rest of its line's bytes.
+TEST_F(HtmlDialogTest, SaveAndCopyKeepANoBreakSpace)
+{
+    const std::string latin = "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"a\xA0" "b.html\" target=\"t\xE9\">";
+    const std::string utf8 = "<area shape=\"rect\" coords=\"5,6,7,8\" href=\"c\xC2\xA0" "d.html\" target=\"\">";
+    openShapes({{"RECT latin", latin}, {"RECT utf8", utf8}});
+    const QString saved = folder.filePath("code.txt");
+    withDialog([&](Tfhtml& html) {
+        answerNextFileDialog([saved](QFileDialog* dialog) { chooseFile(dialog, saved); });
+        QTest::mouseClick(html.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(html.BitBtn3, Qt::LeftButton);
+    });
+    EXPECT_EQ(fileBytes(saved).toStdString(), "<img src=\"\" usemap=\"#\" border=\"0\">\r\n\r\n<map name=\"\">\r\n" + latin
+                                                  + "\r\n" + utf8 + "\r\n\r\n</map>\r\n");
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("href=\"a\u00A0b.html\" target=\"t\u00E9\"")));
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("href=\"c\u00A0d.html\"")));
+}
+
 TEST_F(HtmlDialogTest, APastedMapNameLosesItsLineBreaksAndNul)
 {
     for (const std::string_view pasted : {"nav\nbar"sv, "nav\rbar"sv, "nav\r\nbar"sv, "nav\0bar"sv, "navbar\r\n"sv}) {

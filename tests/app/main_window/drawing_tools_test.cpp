@@ -71,6 +71,31 @@ TEST_F(DrawingToolsTest, ATriangleFinishedByDeselectIsAddedInClickOrder)
     EXPECT_EQ(displayPixel(20, 25), red);
 }
 
+// The cursor of the picture stays as a drawing tool left it through a new load of the picture:
+// the idle tool that takes over shows it wherever no grip is under the pointer.
+TEST_F(DrawingToolsTest, TheCursorOfADrawingToolOutlivesALoad)
+{
+    drawRectangle(20, 20, 80, 60);
+    for (QToolButton* tool : {form->btpoly, form->btrec, form->btcir}) {
+        SCOPED_TRACE(tool->objectName().toStdString());
+        form->obj->setCurrentRow(0);
+        clickButton(tool);
+        answerConfirm("no");
+        loadWhitePicture();
+        EXPECT_TRUE(form->btnone->isChecked());
+        form->obj->setCurrentRow(0);
+        for (const QPoint at : {QPoint(100, 100), QPoint(20, 20), QPoint(5, 140)}) {
+            QTest::mouseMove(form->pic, at);
+            if (at == QPoint(20, 20))
+                EXPECT_NE(form->pic->cursor().shape(), Qt::CrossCursor) << "over the corner's grip";
+            else
+                EXPECT_EQ(form->pic->cursor().shape(), Qt::CrossCursor);
+        }
+        clickButton(form->btnone);
+        EXPECT_EQ(form->pic->cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
 TEST_F(DrawingToolsTest, PolygonToolAgainFinishesThePolygonLikeDeselect)
 {
     clickButton(form->btpoly);
