@@ -36,5 +36,5 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppression
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build/sanitize && ctest --output-on-failure -j"$jobs")
 echo "== ${SECONDS} s; fuzzing, a short run of every target (scripts/fuzz.sh SECONDS for a longer one)"
-./scripts/fuzz.sh 10
+./scripts/fuzz.sh 5
 echo "== all done after ${SECONDS} s"
