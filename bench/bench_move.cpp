@@ -44,6 +44,14 @@ void loadScaledShapes(TForm1& form, int width)
     addBenchShapes(form, 200, 4000, 3000, width / 4000.0);
 }
 
+// The 4000 x 3000 picture with so many shapes over it, the one given selected.
+void showShapesSelected(TForm1& form, int shapes, int selected)
+{
+    loadBenchPicture(form, benchJpeg(4000, 3000));
+    addBenchShapes(form, shapes, 4000, 3000);
+    form.obj->setCurrentRow(selected);
+}
+
 double medianOf(std::vector<double> values)
 {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -171,9 +179,7 @@ void BM_UndoMove(benchmark::State& state)
 {
     BenchProgram program;
     TForm1& form = *program.form;
-    loadBenchPicture(form, benchJpeg(4000, 3000));
-    addBenchShapes(form, 200, 4000, 3000);
-    form.obj->setCurrentRow(100);
+    showShapesSelected(form, 200, 100);
     QTest::mouseClick(form.btmove, Qt::LeftButton);
     QTest::mousePress(form.pic, Qt::LeftButton, {}, QPoint(100, 100));
     for (int x = 101; x <= 140; ++x)
@@ -245,9 +251,7 @@ void BM_ZoomStep(benchmark::State& state)
 {
     BenchProgram program;
     TForm1& form = *program.form;
-    loadBenchPicture(form, benchJpeg(4000, 3000));
-    addBenchShapes(form, 1000, 4000, 3000);
-    form.obj->setCurrentRow(500);
+    showShapesSelected(form, 1000, 500);
     zoomOutSteps(form, 4);
     if (form.mz->text() != "25%")
         state.SkipWithError("the view is not at 25%");
