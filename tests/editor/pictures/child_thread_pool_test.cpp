@@ -21,7 +21,9 @@ TEST(PictureInChildTest, QtsThreadPoolWorksInTheChildAfterTheEditorUsedIt)
         return picture.scaled(1000, 750, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(999, 749);
     };
     ASSERT_EQ(convert(), qRgb(255, 0, 0));
-    EXPECT_EQ(decodeIsolated([&convert] { return std::to_string(convert()); }, {500ms, std::size_t(64) << 20},
+    // A child left waiting for threads it does not have would wait forever: the limit only has
+    // to be far beyond a scaling's time, also in a process that ran many tests before.
+    EXPECT_EQ(decodeIsolated([&convert] { return std::to_string(convert()); }, {5s, std::size_t(64) << 20},
                              "Unreadable file"),
               std::to_string(qRgb(255, 0, 0)));
 }
