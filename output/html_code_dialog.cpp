@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,9 +33,7 @@ QPushButton* button(QWidget* parent, const char* name, const QIcon& icon, const 
 } // namespace
 
 Tfhtml::Tfhtml()
-    : askFile([](QFileDialog* dialog) {
-          return dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-      })
+    : askFile([](QWidget* parent, const FileQuestion& question) { return askForFile(parent, question, {}); })
 {
     makeFixedDialog(this, "fhtml", "Zelvorn Arvelle", {333, 373});
 
@@ -78,8 +75,6 @@ Tfhtml::Tfhtml()
     setTabOrder(BitBtn3, nam);
     setTabOrder(nam, fmt);
     setTabOrder(fmt, BitBtn4);
-
-    svd = createFileDialog(this, "svd", "Text  (*.txt)", "txt", QFileDialog::AcceptSave, QFileDialog::AnyFile);
 
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
     onSignal(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -144,9 +139,9 @@ void Tfhtml::BuildHtml()
 
 void Tfhtml::BitBtn1Click()
 {
-    if (!askFile(svd))
-        return;
-    replaceFile(bytePathOf(svd->selectedFiles().front()), writeLinesCrLf(readLines(shownCodeBytes())));
+    const QString path = askFile(this, svd);
+    if (!path.isEmpty())
+        replaceFile(bytePathOf(path), writeLinesCrLf(readLines(shownCodeBytes())));
 }
 
 std::string Tfhtml::shownCodeBytes() const

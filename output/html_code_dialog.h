@@ -2,6 +2,7 @@
 #pragma once
 
 #include "output/html_format.h"
+#include "toolkit/file_dialogs.h"
 
 #include <QDialog>
 #include <QSize>
@@ -13,7 +14,6 @@
 #include <vector>
 
 class QComboBox;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -44,9 +44,9 @@ public:
     // SVG formats name each area and size the picture.
     std::vector<std::string> areaEntries;
     QSize pictureSize;
-    // Runs the save dialog; true when a file was chosen. The caller may start it in a folder
+    // Runs the save dialog; the file chosen, or nothing. The caller may start it in a folder
     // of its choice.
-    std::function<bool(QFileDialog*)> askFile;
+    std::function<QString(QWidget* parent, const FileQuestion& question)> askFile;
     // Run when the user chooses another format, and by the Check button.
     std::function<void(HtmlFormat)> formatChosen;
     std::function<void()> checkMap;
@@ -61,7 +61,7 @@ public:
     QLabel* Label3 = nullptr;
     QComboBox* fmt = nullptr;
     QPushButton* BitBtn4 = nullptr;
-    QFileDialog* svd = nullptr;
+    const FileQuestion svd{"svd", "Text  (*.txt)", "txt", QFileDialog::AcceptSave, QFileDialog::AnyFile};
 
 protected:
     void showEvent(QShowEvent* event) override;

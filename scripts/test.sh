@@ -27,14 +27,25 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DARVELLE_SANITIZE=ON -DAR
   -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCMAKE_C_FLAGS_DEBUG="-g1"
 cmake --build build/sanitize -j"$jobs"
 
+# Runs one build's tests. On a failure the failures' own lines are repeated last, where a log
+# cut short in the middle still shows them.
+run_tests() {
+  if ! (cd "$1" && ctest --output-on-failure -j"$jobs"); then
+    echo "== what failed in $1"
+    grep -E -B3 -A12 ": Failure$|ERROR: AddressSanitizer|runtime error:|LeakSanitizer" \
+      "$1/Testing/Temporary/LastTest.log" | tail -n 200 || true
+    return 1
+  fi
+}
+
 export QT_QPA_PLATFORM=offscreen
 echo "== builds done after ${SECONDS} s; tests, normal build"
-(cd build/release && ctest --output-on-failure -j"$jobs")
+run_tests build/release
 echo "== ${SECONDS} s; tests, AddressSanitizer and UBSan"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build/sanitize && ctest --output-on-failure -j"$jobs")
+run_tests build/sanitize
 echo "== ${SECONDS} s; fuzzing, a short run of every target (scripts/fuzz.sh SECONDS for a longer one)"
 ./scripts/fuzz.sh 5
 echo "== all done after ${SECONDS} s"

@@ -31,17 +31,17 @@ private:
 
 } // namespace
 
-QFileDialog* createFileDialog(QWidget* parent, const char* name, const QString& filter, const QString& defaultSuffix,
-                              QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode)
+QString askForFile(QWidget* parent, const FileQuestion& question, const QString& folder)
 {
-    auto* dialog = new ByteNameFileDialog(parent);
-    dialog->setObjectName(name);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setNameFilter(filter);
-    dialog->setDefaultSuffix(defaultSuffix);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(fileMode);
-    dialog->setSizeGripEnabled(true);
-    return dialog;
+    ByteNameFileDialog dialog(parent, {}, folder, question.filter);
+    dialog.setObjectName(question.name);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(question.defaultSuffix);
+    dialog.setAcceptMode(question.acceptMode);
+    dialog.setFileMode(question.fileMode);
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
 }

@@ -2,11 +2,11 @@
 
 #include "toolkit/byte_path.h"
 #include "toolkit/display_text.h"
+#include "toolkit/file_dialogs.h"
 #include "toolkit/handler.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -47,17 +47,16 @@ void TForm1::writeEditorSetting(std::string_view name, std::string_view text)
     }
 }
 
-bool TForm1::askFile(QFileDialog* dialog)
+QString TForm1::askFile(QWidget* parent, const FileQuestion& question)
 {
     // Named with its window: the HTML dialog's save dialog keeps a folder apart from Save Map's.
-    const std::string key = "LastFolder/" + dialog->parentWidget()->objectName().toStdString() + "."
-        + dialog->objectName().toStdString();
+    const std::string key = "LastFolder/" + parent->objectName().toStdString() + "." + question.name;
     const QString folder = QString::fromStdString(decodedPath(readEditorSetting(key)));
-    dialog->setDirectory(!folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath());
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return false;
-    writeEditorSetting(key, encodedPath(bytePathOf(QFileInfo(dialog->selectedFiles().front()).absolutePath())));
-    return true;
+    const QString chosen =
+        askForFile(parent, question, !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath());
+    if (!chosen.isEmpty())
+        writeEditorSetting(key, encodedPath(bytePathOf(QFileInfo(chosen).absolutePath())));
+    return chosen;
 }
 
 std::vector<std::string> TForm1::recentFiles()

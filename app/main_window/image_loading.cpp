@@ -11,7 +11,6 @@
 #include "toolkit/confirm_box.h"
 #include "toolkit/text_rules.h"
 
-#include <QFileDialog>
 #include <QToolButton>
 
 #include <exception>
@@ -43,8 +42,8 @@ DrawnPicture drawnAside(std::shared_ptr<const Picture> picture, QColor backgroun
 
 void TForm1::btloadClick()
 {
-    if (askFile(opd))
-        loadImageFile(bytePathOf(opd->selectedFiles().front()));
+    if (const QString path = askFile(this, opd); !path.isEmpty())
+        loadImageFile(bytePathOf(path));
     RedrawAreas(0, 0);
 }
 

@@ -349,15 +349,15 @@ void TForm1::buildDialogsAndTimers()
     QStringList everyPicture;
     for (const std::string& extension : pictureExtensions())
         everyPicture << "*." + QString::fromStdString(extension);
-    opd = createFileDialog(this, "opd",
-                           "All Pictures (" + everyPicture.join(' ')
-                               + ");;Gif (*.gif);;Jpeg (*.jpg);;PNG (*.png);;WebP (*.webp);;TIFF (*.tif *.tiff);;"
-                                 "SVG (*.svg *.svgz);;AVIF (*.avif)",
-                           {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
-    opm = createFileDialog(this, "opm", mapFilter, "map", QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    opd = {"opd",
+           "All Pictures (" + everyPicture.join(' ')
+               + ");;Gif (*.gif);;Jpeg (*.jpg);;PNG (*.png);;WebP (*.webp);;TIFF (*.tif *.tiff);;"
+                 "SVG (*.svg *.svgz);;AVIF (*.avif)",
+           {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile};
+    opm = {"opm", mapFilter, "map", QFileDialog::AcceptOpen, QFileDialog::ExistingFile};
     // Like opd, it takes any name: Qt cannot tell that a name which is no UTF-8 exists.
-    oph = createFileDialog(this, "oph", "HTML Page (*.htm *.html)", {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile);
-    svd = createFileDialog(this, "svd", mapFilter, "map", QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    oph = {"oph", "HTML Page (*.htm *.html)", {}, QFileDialog::AcceptOpen, QFileDialog::AnyFile};
+    svd = {"svd", mapFilter, "map", QFileDialog::AcceptSave, QFileDialog::AnyFile};
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

@@ -74,7 +74,7 @@ void TForm1::attachDialogs(Tfoptions* options, Tfprop* prop, Tfhtml* html, Tfabo
     fprop = prop;
     fhtml = html;
     fabout = about;
-    fhtml->askFile = [this](QFileDialog* dialog) { return askFile(dialog); };
+    fhtml->askFile = [this](QWidget* parent, const FileQuestion& question) { return askFile(parent, question); };
     fhtml->formatChosen = [this](HtmlFormat format) { writeEditorSetting("HtmlFormat", htmlFormatKey(format)); };
     fhtml->checkMap = [this] { showMapCheck(fhtml); };
 }

@@ -9,6 +9,7 @@
 #include "editor/shape_geometry.h"
 #include "editor/shape_pair.h"
 #include "editor/zoom.h"
+#include "toolkit/file_dialogs.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -31,7 +32,6 @@ class PictureView;
 class PictureLoader;
 class QAction;
 class QButtonGroup;
-class QFileDialog;
 class QFrame;
 class QImage;
 class QLabel;
@@ -240,10 +240,10 @@ public:
     QAction* Contents1 = nullptr;
     QAction* N3 = nullptr;
     QAction* AboutArvelle1 = nullptr;
-    QFileDialog* opd = nullptr;
-    QFileDialog* opm = nullptr;
-    QFileDialog* oph = nullptr;
-    QFileDialog* svd = nullptr;
+    FileQuestion opd;
+    FileQuestion opm;
+    FileQuestion oph;
+    FileQuestion svd;
     QTimer* Timer1 = nullptr;
     QTimer* timbanner = nullptr;
 
@@ -334,7 +334,7 @@ private:
     std::string readEditorSetting(std::string_view name);
     void writeEditorSetting(std::string_view name, std::string_view text);
     // Runs the dialog from its last folder; true when a file was chosen.
-    bool askFile(QFileDialog* dialog);
+    QString askFile(QWidget* parent, const FileQuestion& question);
     std::vector<std::string> recentFiles();
     void rememberOpened(const std::string& path);
     void OpenRecent1Show();

@@ -6,11 +6,9 @@
 #include "toolkit/aside_work.h"
 #include "toolkit/byte_path.h"
 #include "toolkit/confirm_box.h"
-#include "toolkit/file_dialogs.h"
 #include "toolkit/file_io.h"
 
 #include <QAction>
-#include <QFileDialog>
 
 void TForm1::writeRecordsTo(const QString& path)
 {
@@ -22,12 +20,7 @@ void TForm1::writeRecordsTo(const QString& path)
 
 QString TForm1::askMapFileToSave()
 {
-    // Qt's dialog cannot be told to forget the name it offered last time; a new one offers none.
-    delete svd;
-    svd = createFileDialog(this, "svd", mapFilter, "map", QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    if (!askFile(svd))
-        return {};
-    return svd->selectedFiles().front();
+    return askFile(this, svd);
 }
 
 void TForm1::Save1Click()
@@ -52,9 +45,9 @@ void TForm1::SaveInPlace1Click()
 
 void TForm1::OpenMap1Click()
 {
-    if (!askFile(opm))
-        return;
-    openMapFile(bytePathOf(opm->selectedFiles().front()));
+    const QString path = askFile(this, opm);
+    if (!path.isEmpty())
+        openMapFile(bytePathOf(path));
 }
 
 void TForm1::openMapFile(const std::string& path)

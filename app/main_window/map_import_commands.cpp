@@ -17,7 +17,6 @@
 #include "toolkit/isolated_child.h"
 #include "toolkit/message_box.h"
 
-#include <QFileDialog>
 
 #include <sys/stat.h>
 
@@ -57,9 +56,9 @@ void TForm1::offerPagePicture(const std::string& pagePath, const std::string& pi
 
 void TForm1::ImportHtmlMap1Click()
 {
-    if (!askFile(oph))
-        return;
-    importHtmlMapFile(bytePathOf(oph->selectedFiles().front()));
+    const QString path = askFile(this, oph);
+    if (!path.isEmpty())
+        importHtmlMapFile(bytePathOf(path));
 }
 
 void TForm1::importHtmlMapFile(const std::string& path)

@@ -115,22 +115,47 @@ TEST_F(MainWindowTest, TheMenuHasEveryItemWithItsAccessKey)
     EXPECT_EQ(help, QStringList({"Contents", "-", "About Arvelle"}));
 }
 
-TEST_F(MainWindowTest, TheFileDialogsHaveTheirFiltersAndExtensions)
+// Each dialog is gone once answered: none is left to list a folder on a thread of its own.
+TEST_F(MainWindowTest, EachFileDialogHasItsFiltersAndExtensionAndIsGoneWhenAnswered)
 {
-    EXPECT_EQ(form->opd->nameFilters(),
+    struct Asked {
+        QStringList filters;
+        QString suffix;
+        QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+        QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+        bool confirmsOverwrite = true;
+    };
+    const auto ask = [this](const std::function<void()>& command) {
+        Asked asked;
+        answerNextFileDialog([&asked](QFileDialog* dialog) {
+            asked = {dialog->nameFilters(), dialog->defaultSuffix(), dialog->fileMode(), dialog->acceptMode(),
+                     !dialog->testOption(QFileDialog::DontConfirmOverwrite)};
+            dialog->reject();
+        });
+        command();
+        EXPECT_TRUE(form->findChildren<QFileDialog*>().isEmpty()) << "a file dialog outlived its question";
+        return asked;
+    };
+
+    const Asked picture = ask([this] { clickButton(form->btload); });
+    EXPECT_EQ(picture.filters,
               QStringList({"All Pictures (*.gif *.jpg *.jpeg *.bmp *.ico *.wmf *.emf *.png *.webp *.tif *.tiff *.svg *.svgz"
                            " *.avif)",
                            "Gif (*.gif)", "Jpeg (*.jpg)", "PNG (*.png)", "WebP (*.webp)", "TIFF (*.tif *.tiff)",
                            "SVG (*.svg *.svgz)", "AVIF (*.avif)"}));
-    EXPECT_EQ(form->opd->defaultSuffix(), "");
+    EXPECT_EQ(picture.suffix, "");
+    const Asked map = ask([this] { clickButton(form->SpeedButton1); });
     // Qt shows the filter's caption with its blanks simplified.
-    EXPECT_EQ(form->opm->nameFilters(), QStringList({"Area Map (*.map)"}));
-    EXPECT_EQ(form->opm->defaultSuffix(), "map");
-    EXPECT_EQ(form->opm->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(form->oph->nameFilters(), QStringList({"HTML Page (*.htm *.html)"}));
-    EXPECT_EQ(form->oph->fileMode(), QFileDialog::AnyFile);
-    EXPECT_EQ(form->svd->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_TRUE(form->svd->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(map.filters, QStringList({"Area Map (*.map)"}));
+    EXPECT_EQ(map.suffix, "map");
+    EXPECT_EQ(map.fileMode, QFileDialog::ExistingFile);
+    const Asked page = ask([this] { form->ImportHtmlMap1->trigger(); });
+    EXPECT_EQ(page.filters, QStringList({"HTML Page (*.htm *.html)"}));
+    EXPECT_EQ(page.fileMode, QFileDialog::AnyFile);
+    const Asked save = ask([this] { form->Save1Click(); });
+    EXPECT_EQ(save.acceptMode, QFileDialog::AcceptSave);
+    EXPECT_EQ(save.suffix, "map");
+    EXPECT_FALSE(save.confirmsOverwrite);
 }
 
 TEST_F(MainWindowTest, StartUpRunsTheDeferredInitialisationOnceAndDrawsNothing)

@@ -141,8 +141,7 @@ TEST_F(MapCommandsTest, AMapWhoseRedrawFailsStaysUnsaved)
 TEST_F(MapCommandsTest, AMissingFileLeavesTheShapesAsTheyWere)
 {
     addTwoShapes();
-    auto* dialog = form->opm;
-    answerNextModal([this, dialog](QWidget*) {
+    answerNextFileDialog([this](QFileDialog* dialog) {
         // The dialog insists on an existing file; take it away after it was chosen.
         const QString path = writeBytes("gone.map", "POLY x;!;y\r\n");
         dialog->selectFile(path);
