@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-svg-dev qt6-image-formats-plugins
   libgif-dev libjpeg62-turbo-dev libwmf-dev libemf2svg-dev libgumbo-dev libmodest-dev
-  libexpat1-dev libpng-dev libfreetype-dev libx11-dev zlib1g-dev libavif-dev
+  libexpat1-dev libpng-dev libfreetype-dev libx11-dev zlib1g-dev libavif-dev libwebp-dev
   fonts-dejavu-core fonts-urw-base35 xdg-utils
   file
 )

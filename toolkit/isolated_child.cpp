@@ -145,6 +145,16 @@ int waitForExit(pid_t child)
 
 } // namespace
 
+void limitChildMemory(std::size_t moreBytes)
+{
+    rlimit memory{};
+    if (::getrlimit(RLIMIT_AS, &memory) != 0)
+        return;
+    // The hard limit stays, so that a later call may allow more again, up to it.
+    memory.rlim_cur = std::min(memory.rlim_max, addressSpaceInUse() + static_cast<rlim_t>(moreBytes));
+    ::setrlimit(RLIMIT_AS, &memory);
+}
+
 std::string decodeIsolated(const std::function<std::string()>& decode, const IsolationLimits& limits,
                            const std::string& failure)
 {

@@ -40,6 +40,11 @@ struct IsolationLimits {
     std::size_t memoryBytes;
 };
 
+// Within decode, in the child: from here on the child may add at most so many bytes to the
+// address space it uses now, never more than its limits allow. A reader that learns the size
+// of what it decodes from a header holds the rest of the decoding to that size.
+void limitChildMemory(std::size_t moreBytes);
+
 // Runs decode in the child and returns what it returned. An AppError it throws comes back with
 // its message; a crash, a kill for time or memory, or any other exception fails with failure.
 // While a DecodeWaiting is in place on this thread, it is asked again and again whether to go
