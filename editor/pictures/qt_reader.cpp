@@ -147,7 +147,8 @@ QImage imageFromMessage(std::string_view message, const std::shared_ptr<SharedRe
         || std::uint64_t(header.bytesPerLine) * std::uint64_t(header.height) > region->capacity())
         throw AppError(failure);
     QList<QRgb> colours(header.colours);
-    std::memcpy(colours.data(), message.data(), colours.size() * sizeof(QRgb));
+    if (!colours.isEmpty())
+        std::memcpy(colours.data(), message.data(), colours.size() * sizeof(QRgb));
     region->keepFirst(std::size_t(header.bytesPerLine) * std::size_t(header.height));
     QImage image(reinterpret_cast<uchar*>(region->data()), header.width, header.height,
                  static_cast<qsizetype>(header.bytesPerLine), format,
