@@ -1,7 +1,8 @@
 // Loaded into a program that bench_start starts: writes to the descriptor named in
 // START_PROBE_FD, once, when the program's main window has first been painted, the monotonic
 // clock and the CPU the process has used, both in nanoseconds. Both programs measured carry it
-// alike, and neither knows of it.
+// alike, and neither knows of it. With START_PROBE_EXIT set, the program ends right after the
+// report, so that a profiler run over it sees the start alone.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -51,6 +52,8 @@ private:
             std::perror("start probe");
         ::close(fd_);
         qApp->removeEventFilter(this);
+        if (std::getenv("START_PROBE_EXIT"))
+            std::exit(0);
     }
 
     int fd_;

@@ -11,5 +11,5 @@ void TForm1::Contents1Click()
 
 void TForm1::AboutArvelle1Click()
 {
-    fabout->exec();
+    fabout()->exec();
 }

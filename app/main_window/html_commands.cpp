@@ -10,14 +10,14 @@
 
 void TForm1::SpeedButton4Click()
 {
-    showBytes(fhtml->nam, d->imageName);
-    fhtml->imageSrc = d->imageFileName;
+    showBytes(fhtml()->nam, d->imageName);
+    fhtml()->imageSrc = d->imageFileName;
     const ShapePair& shapes = d->map.shapes();
-    fhtml->areaLines = shapes.lines();
-    fhtml->areaEntries = shapes.entries();
-    fhtml->pictureSize = pictureSize();
-    fhtml->setFormat(htmlFormatOfKey(readEditorSetting("HtmlFormat")));
-    fhtml->exec();
+    fhtml()->areaLines = shapes.lines();
+    fhtml()->areaEntries = shapes.entries();
+    fhtml()->pictureSize = pictureSize();
+    fhtml()->setFormat(htmlFormatOfKey(readEditorSetting("HtmlFormat")));
+    fhtml()->exec();
 }
 
 QSize TForm1::pictureSize() const

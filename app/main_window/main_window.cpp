@@ -68,15 +68,20 @@ TForm1::~TForm1()
     stopBannerFeed();
 }
 
-void TForm1::attachDialogs(Tfoptions* options, Tfprop* prop, Tfhtml* html, Tfabout* about)
+void TForm1::attachDialogs(std::function<Tfoptions*()> options, std::function<Tfprop*()> prop,
+                           std::function<Tfhtml*()> html, std::function<Tfabout*()> about)
 {
-    foptions = options;
-    fprop = prop;
-    fhtml = html;
-    fabout = about;
-    fhtml->askFile = [this](QWidget* parent, const FileQuestion& question) { return askFile(parent, question); };
-    fhtml->formatChosen = [this](HtmlFormat format) { writeEditorSetting("HtmlFormat", htmlFormatKey(format)); };
-    fhtml->checkMap = [this] { showMapCheck(fhtml); };
+    foptions = std::move(options);
+    fprop = std::move(prop);
+    fhtml = std::move(html);
+    fabout = std::move(about);
+}
+
+void TForm1::connectHtmlDialog(Tfhtml& html)
+{
+    html.askFile = [this](QWidget* parent, const FileQuestion& question) { return askFile(parent, question); };
+    html.formatChosen = [this](HtmlFormat format) { writeEditorSetting("HtmlFormat", htmlFormatKey(format)); };
+    html.checkMap = [this, dialog = &html] { showMapCheck(dialog); };
 }
 
 void TForm1::connectHandlers()

@@ -55,8 +55,11 @@ public:
     explicit TForm1(ProgramPlaces places);
     ~TForm1() override;
 
-    // The dialogs exist only after the main window; the program entry hands them over.
-    void attachDialogs(Tfoptions* options, Tfprop* prop, Tfhtml* html, Tfabout* about);
+    // The dialogs are made after the main window, each when first wanted; the program entry
+    // hands over how to get them, and has the HTML dialog connected when it is made.
+    void attachDialogs(std::function<Tfoptions*()> options, std::function<Tfprop*()> prop,
+                       std::function<Tfhtml*()> html, std::function<Tfabout*()> about);
+    void connectHtmlDialog(Tfhtml& html);
 
     // Start-up and closing (startup_and_closing.cpp)
     void FormCreate();
@@ -348,8 +351,8 @@ private:
     // The feed's thread, stopped and waited for when the program ends.
     std::shared_ptr<BannerFeedRun> bannerFeed;
 
-    Tfoptions* foptions = nullptr;
-    Tfprop* fprop = nullptr;
-    Tfhtml* fhtml = nullptr;
-    Tfabout* fabout = nullptr;
+    std::function<Tfoptions*()> foptions;
+    std::function<Tfprop*()> fprop;
+    std::function<Tfhtml*()> fhtml;
+    std::function<Tfabout*()> fabout;
 };

@@ -35,11 +35,11 @@ void TForm1::SpeedButton2Click()
 {
     // The dialog shows what the display shows: a pen left solid for want of a style shows
     // as "Solid".
-    foptions->showOptions({pic->transparent(), sb->viewport()->palette().color(QPalette::Window),
+    foptions()->showOptions({pic->transparent(), sb->viewport()->palette().color(QPalette::Window),
                            pic->penColour(), lineStyleIndexOf(pic->penStyle())});
-    if (foptions->exec() != QDialog::Accepted)
+    if (foptions()->exec() != QDialog::Accepted)
         return;
-    const DrawingOptions chosen = foptions->options();
+    const DrawingOptions chosen = foptions()->options();
     SettingsStore(places.configFolder)
         .write({{"TRANSPARENT", transparentToText(chosen.transparent)},
                 {"BGCOLOR", intToStr(colourToRef(chosen.background))},

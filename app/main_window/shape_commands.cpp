@@ -20,14 +20,14 @@ void TForm1::bteditClick()
         return;
     const ShapePair& shapes = d->map.shapes();
     const AreaLineValues values = scanAreaLine(shapes.line(selected));
-    showBytes(fprop->nam, AreaMap::nameOf(shapes.entry(selected)));
-    showBytes(fprop->URL, values.url);
-    showBytes(fprop->target->lineEdit(), values.target);
-    if (fprop->exec() != QDialog::Accepted)
+    showBytes(fprop()->nam, AreaMap::nameOf(shapes.entry(selected)));
+    showBytes(fprop()->URL, values.url);
+    showBytes(fprop()->target->lineEdit(), values.target);
+    if (fprop()->exec() != QDialog::Accepted)
         return;
-    d->map.edit(selected, {upperCaseAscii(values.shape), bytesIn(fprop->nam),
-                           buildAreaLine(values.shape, values.coords, bytesIn(fprop->URL),
-                                         bytesIn(fprop->target->lineEdit()))});
+    d->map.edit(selected, {upperCaseAscii(values.shape), bytesIn(fprop()->nam),
+                           buildAreaLine(values.shape, values.coords, bytesIn(fprop()->URL),
+                                         bytesIn(fprop()->target->lineEdit()))});
     RedrawAreas(0, 0);
 }
 

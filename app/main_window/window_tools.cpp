@@ -24,7 +24,7 @@ PictureView& WindowToolContext::view()
 
 std::optional<AreaFields> WindowToolContext::askAreaProperties()
 {
-    Tfprop& dialog = *form_.fprop;
+    Tfprop& dialog = *form_.fprop();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return AreaFields{bytesIn(dialog.nam), bytesIn(dialog.URL), bytesIn(dialog.target->lineEdit())};
