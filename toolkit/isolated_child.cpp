@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <thread>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -42,6 +44,33 @@ rlim_t addressSpaceInUse()
         std::fclose(statm);
     }
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Qt names the threads of its pools so.
+bool aPoolThreadIsAlive()
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator task("/proc/self/task", error), end; !error && task != end;
+         task.increment(error)) {
+        char name[32] = {};
+        if (std::FILE* comm = std::fopen((task->path() / "comm").c_str(), "r")) {
+            const bool read = std::fgets(name, sizeof name, comm) != nullptr;
+            std::fclose(comm);
+            if (read && std::string_view(name).starts_with("Thread (pooled)"))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A thread the pool has let go may still be tearing itself down, inside the allocator, when the
+// pool says it is done; a fork then copies the allocator's lock, taken, into the child, which
+// hangs at its first allocation (GCC's AddressSanitizer does). Such an exit takes microseconds.
+void letPoolThreadsEnd()
+{
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(50) * sanitizerSlowdown;
+    while (aPoolThreadIsAlive() && Clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 void writeAll(int fd, std::string_view bytes)
@@ -166,6 +195,7 @@ std::string decodeIsolated(const std::function<std::string()>& decode, const Iso
     while (!QThreadPool::globalInstance()->waitForDone(static_cast<int>(waitingSlice.count())))
         if (const DecodeWaiting* waiting = DecodeWaiting::current(); waiting && !waiting->keepWaiting())
             throw DecodeCancelled();
+    letPoolThreadsEnd();
     const Clock::time_point deadline = Clock::now() + limits.time * sanitizerSlowdown;
     const rlim_t memoryLimit = addressSpaceInUse() + limits.memoryBytes;
     int channel[2];
