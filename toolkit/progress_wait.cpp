@@ -3,11 +3,8 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
-namespace {
-constexpr qint64 quietMilliseconds = 500;
-}
-
-ProgressWait::ProgressWait(QWidget* parent, QString text) : parent_(parent), text_(std::move(text))
+ProgressWait::ProgressWait(QWidget* parent, QString text, std::chrono::milliseconds quiet)
+    : parent_(parent), text_(std::move(text)), quiet_(quiet)
 {
     started_.start();
 }
@@ -16,7 +13,7 @@ ProgressWait::~ProgressWait() = default;
 
 bool ProgressWait::keepWaiting()
 {
-    if (!box_ && started_.elapsed() >= quietMilliseconds) {
+    if (!box_ && started_.elapsed() >= quiet_.count()) {
         box_ = std::make_unique<QProgressDialog>(text_, "Cancel", 0, 0, parent_);
         box_->setObjectName("progressBox");
         box_->setWindowTitle(QCoreApplication::applicationName());

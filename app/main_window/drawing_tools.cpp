@@ -4,6 +4,9 @@
 #include "app/main_window/window_tools.h"
 #include "editor/picture_view.h"
 
+#include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
 #include <QToolButton>
 
 void TForm1::updateToolStates()
@@ -13,13 +16,39 @@ void TForm1::updateToolStates()
     const bool picture = d->imageCopy.has_value();
     for (QToolButton* tool : {btpoly, btrec, btcir, btzoom})
         tool->setEnabled(picture);
+    TraceArea1->setEnabled(picture);
     btmove->setEnabled(picture && d->tool == Tool::None);
 }
 
 void TForm1::showTool()
 {
+    const bool tracing = d->tool == Tool::Trace;
+    TraceArea1->setChecked(tracing);
+    mt->setVisible(tracing);
+    if (tracing) {
+        // No button stands for the trace: none of them shows checked.
+        toolGroup->setExclusive(false);
+        if (QAbstractButton* checked = toolGroup->checkedButton())
+            checked->setChecked(false);
+        toolGroup->setExclusive(true);
+        return;
+    }
     QToolButton* const buttons[] = {btnone, btpoly, btrec, btcir};
     buttons[static_cast<int>(d->tool)]->setChecked(true);
+}
+
+void TForm1::TraceArea1Click()
+{
+    if (d->tool == Tool::Trace)
+        btnoneClick();
+    else
+        chooseDrawingTool(Tool::Trace);
+    showTool();
+}
+
+void TForm1::showTraceTolerance()
+{
+    mt->setText(QString("Tolerance: %1").arg(d->tools->trace.tolerance()));
 }
 
 void TForm1::btpolyClick()
@@ -48,6 +77,7 @@ void TForm1::chooseDrawingTool(Tool tool)
 {
     d->tools->polygon.start();
     d->tools->rectangle.start();
+    d->tools->trace.start();
     d->tool = tool;
     setMoveMode(false);
     updateToolStates();
@@ -64,6 +94,7 @@ void TForm1::btnoneClick()
     } else {
         d->tools->polygon.start();
         d->tools->rectangle.start();
+        d->tools->trace.start();
     }
     d->tool = Tool::None;
     // The default arrow, also in move mode, which stays on.

@@ -15,8 +15,9 @@
 
 struct WindowTools;
 
-// The drawing tool at work; the tool buttons show it, in this order.
-enum class Tool { None, Polygon, Rectangle, Circle };
+// The drawing tool at work; the tool buttons show the first four, in this order, the View
+// menu the trace.
+enum class Tool { None, Polygon, Rectangle, Circle, Trace };
 
 // The main window's editor state, kept private to the main window's own files.
 struct EditorState {

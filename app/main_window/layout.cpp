@@ -159,6 +159,11 @@ void TForm1::buildViewMenu()
     item(ZoomOut1, "ZoomOut1", "Zoom &Out", {QKeySequence("Ctrl+-")});
     item(FitPicture1, "FitPicture1", "&Fit Picture", {QKeySequence("Ctrl+0")});
     item(ActualSize1, "ActualSize1", "&Actual Size", {QKeySequence("Ctrl+1")});
+    View1->addSeparator();
+    item(TraceArea1, "TraceArea1", "&Trace Area", {QKeySequence("T")});
+    TraceArea1->setCheckable(true);
+    PictureMenu1->addSeparator();
+    PictureMenu1->addAction(TraceArea1);
 
     // In the menu bar's corner: the tool bar keeps its own layout, and at the window's first
     // size the corner stands right above the position label.
@@ -172,6 +177,12 @@ void TForm1::buildViewMenu()
     mz->setAlignment(Qt::AlignCenter);
     mz->setMinimumWidth(mz->fontMetrics().horizontalAdvance("12.5%") + 12);
     mz->setToolTip("Zoom");
+    mt = new QLabel(corner);
+    mt->setObjectName("mt");
+    mt->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    mt->setToolTip("Colour tolerance of Trace Area: turn the wheel over the picture to change it");
+    mt->hide();
+    row->addWidget(mt);
     row->addWidget(mz);
     menuBar()->setCornerWidget(corner, Qt::TopRightCorner);
 }

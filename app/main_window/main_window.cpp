@@ -54,6 +54,7 @@ TForm1::TForm1(ProgramPlaces programPlaces) : places(std::move(programPlaces)), 
     });
     connectHandlers();
     showZoom();
+    showTraceTolerance();
     restoreWindowPlace();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (!commitSessionData(manager.allowsInteraction()))
@@ -152,6 +153,7 @@ void TForm1::connectHandlers()
     menu(ZoomOut1, &TForm1::ZoomOut1Click);
     menu(FitPicture1, &TForm1::FitPicture1Click);
     menu(ActualSize1, &TForm1::ActualSize1Click);
+    menu(TraceArea1, &TForm1::TraceArea1Click);
     sb->viewport()->installEventFilter(this);
 }
 

@@ -139,6 +139,9 @@ public:
     void btrecClick();
     void btcirClick();
     void btnoneClick();
+    // Trace Area, on or off; the wheel sets its colour tolerance while it is at work.
+    void TraceArea1Click();
+    void showTraceTolerance();
     void btzoomClick();
     void btmoveClick();
     void objClick();
@@ -237,8 +240,11 @@ public:
     QAction* ZoomOut1 = nullptr;
     QAction* FitPicture1 = nullptr;
     QAction* ActualSize1 = nullptr;
+    QAction* TraceArea1 = nullptr;
     // The zoom, beside the position label.
     QLabel* mz = nullptr;
+    // The trace's colour tolerance, beside the zoom while Trace Area is at work.
+    QLabel* mt = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Contents1 = nullptr;
     QAction* N3 = nullptr;

@@ -19,6 +19,7 @@ PictureTool& TForm1::currentTool()
     case Tool::Polygon: return tools.polygon;
     case Tool::Rectangle: return tools.rectangle;
     case Tool::Circle: return tools.circle;
+    case Tool::Trace: return tools.trace;
     case Tool::None: break;
     }
     return d->moveMode ? static_cast<PictureTool&>(tools.move) : tools.pick;

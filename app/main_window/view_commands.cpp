@@ -1,6 +1,7 @@
 #include "app/main_window/main_window.h"
 
 #include "app/main_window/editor_state.h"
+#include "app/main_window/window_tools.h"
 #include "editor/picture_view.h"
 
 #include <QAction>
@@ -9,6 +10,11 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
+
+namespace {
+// The trace's colour tolerance per wheel step: the whole range in about sixty steps.
+constexpr int toleranceStep = 4;
+}
 
 void TForm1::showZoom()
 {
@@ -71,11 +77,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched != sb->viewport() || event->type() != QEvent::Wheel)
         return QMainWindow::eventFilter(watched, event);
     auto* wheel = static_cast<QWheelEvent*>(event);
-    if (!(wheel->modifiers() & Qt::ControlModifier))
+    const bool zooming = wheel->modifiers() & Qt::ControlModifier;
+    if (!zooming && d->tool != Tool::Trace)
         return false;
     d->wheelTurn += wheel->angleDelta().y();
     const int steps = d->wheelTurn / QWheelEvent::DefaultDeltasPerStep;
     d->wheelTurn %= QWheelEvent::DefaultDeltasPerStep;
+    if (!zooming) {
+        d->tools->trace.setTolerance(d->tools->trace.tolerance() + steps * toleranceStep);
+        showTraceTolerance();
+        return true;
+    }
     ZoomFactor zoom = pic->zoom();
     for (int k = 0; k < steps; ++k)
         zoom = zoomStepAbove(zoom);

@@ -5,6 +5,7 @@
 #include "editor/tools/pick_tool.h"
 #include "editor/tools/polygon_tool.h"
 #include "editor/tools/rectangle_tool.h"
+#include "editor/tools/trace_tool.h"
 
 class TForm1;
 
@@ -23,6 +24,7 @@ public:
     void endMoveMode() override;
     void showPosition(OutlinePoint at) override;
     void showAreaMenu(QPoint at, bool onVertex, bool pointsToSpare) override;
+    bool runAside(const char* text, std::function<void(const std::atomic_bool& stop)> work) override;
 
 private:
     TForm1& form_;
@@ -38,4 +40,5 @@ struct WindowTools {
     CircleTool circle{context};
     MoveTool move{context};
     PickTool pick{context};
+    TraceTool trace{context};
 };

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <Qt>
 
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -50,6 +52,9 @@ public:
     virtual void showPosition(OutlinePoint at) = 0;
     // The menu of the selected area, at a point of the view; a vertex there may be removed.
     virtual void showAreaMenu(QPoint at, bool onVertex, bool pointsToSpare) = 0;
+    // Runs work on another thread while the window keeps painting; past a moment a box with
+    // the text offers Cancel, which sets stop and leaves the work to end unseen. False then.
+    virtual bool runAside(const char* text, std::function<void(const std::atomic_bool& stop)> work) = 0;
 };
 
 // A tool of the picture: the main window hands it each pointer event and key while it is the

@@ -5,6 +5,7 @@
 #include "editor/tools/pick_tool.h"
 #include "editor/tools/polygon_tool.h"
 #include "editor/tools/rectangle_tool.h"
+#include "editor/tools/trace_tool.h"
 
 #include <QUndoStack>
 
@@ -52,6 +53,13 @@ public:
     void endMoveMode() override { ++moveModeEnds; }
     void showPosition(OutlinePoint at) override { position = at; }
     void showAreaMenu(QPoint, bool, bool) override { ++menus; }
+    bool runAside(const char*, std::function<void(const std::atomic_bool&)> work) override
+    {
+        const std::atomic_bool stop{cancelAside};
+        work(stop);
+        return !cancelAside;
+    }
+    void showPicture(const QImage& picture) { view_.setPicture(picture); }
 
     const std::vector<std::string>& lines() const { return map_.shapes().lines(); }
     const std::vector<std::string>& entries() const { return map_.shapes().entries(); }
@@ -64,6 +72,7 @@ public:
     int deselects = 0;
     int moveModeEnds = 0;
     int menus = 0;
+    bool cancelAside = false;
     OutlinePoint position{0, 0};
 
 private:
@@ -197,3 +206,94 @@ TEST(PictureToolsTest, PickingSelectsTheAreaUnderThePointerAndItsHandleReshapesI
 }
 
 } // namespace
+
+// A picture of white with a blue block in it, left and top at 20 and 30, 40 by 25 pixels.
+QImage pictureWithBlock()
+{
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 30; y < 55; ++y)
+        for (int x = 20; x < 60; ++x)
+            picture.setPixel(x, y, qRgb(10, 20, 200));
+    return picture;
+}
+
+TEST(PictureToolsTest, ATracedRegionIsShownThenAddedAsAPolygonByAClickOrReturn)
+{
+    const std::string block = "<area shape=\"poly\" coords=\"20,30,60,30,60,55,20,55\" href=\"b.html\" target=\"\">";
+    for (const bool byReturn : {false, true}) {
+        SCOPED_TRACE(byReturn ? "Return" : "a click");
+        FakeContext context;
+        context.showPicture(pictureWithBlock());
+        TraceTool trace(context);
+        context.tool = &trace;
+        trace.start();
+        trace.release(at(30, 40));
+        ASSERT_TRUE(trace.hasTrace());
+        EXPECT_EQ(context.asked, 0);
+        // The preview's outline over the block's top left corner.
+        EXPECT_EQ(context.view().shownPixels(QRect(20, 30, 1, 1)).pixel(0, 0), context.view().penColour().rgb());
+
+        context.answers.push_back(AreaFields{"block", "b.html", ""});
+        if (byReturn) {
+            EXPECT_TRUE(trace.key(Qt::Key_Return, Qt::NoModifier, false));
+            EXPECT_TRUE(trace.key(Qt::Key_Return, Qt::NoModifier, true));
+        } else {
+            trace.release(at(150, 100));
+        }
+        EXPECT_FALSE(trace.hasTrace());
+        EXPECT_EQ(context.entries(), std::vector<std::string>{"POLY block"});
+        EXPECT_EQ(context.lines(), std::vector<std::string>{block});
+        EXPECT_EQ(context.document().history().count(), 1);
+    }
+}
+
+TEST(PictureToolsTest, EscapeACancelledWaitOrARightClickTracesNothing)
+{
+    FakeContext context;
+    context.showPicture(pictureWithBlock());
+    TraceTool trace(context);
+    context.tool = &trace;
+    trace.start();
+    EXPECT_FALSE(trace.key(Qt::Key_Escape, Qt::NoModifier, false)) << "nothing to let go yet";
+
+    trace.release(at(30, 40));
+    ASSERT_TRUE(trace.hasTrace());
+    EXPECT_TRUE(trace.key(Qt::Key_Escape, Qt::NoModifier, true));
+    EXPECT_FALSE(trace.hasTrace());
+    EXPECT_EQ(context.redraws, 1);
+
+    trace.release(at(30, 40, false, Qt::RightButton));
+    EXPECT_FALSE(trace.hasTrace());
+    context.cancelAside = true;
+    trace.release(at(30, 40));
+    EXPECT_FALSE(trace.hasTrace());
+    EXPECT_EQ(context.asked, 0);
+    EXPECT_TRUE(context.lines().empty());
+}
+
+// The tolerance joins colours near the seed's: the block's lighter border joins it at 32 and
+// stays out at 8.
+TEST(PictureToolsTest, TheToleranceDecidesWhichColoursJoinTheRegion)
+{
+    QImage picture = pictureWithBlock();
+    for (int x = 20; x < 60; ++x)
+        picture.setPixel(x, 30, qRgb(30, 40, 220));
+    for (const auto& [tolerance, coords] : {std::pair{32, "20,30,60,30,60,55,20,55"}, std::pair{8, "20,31,60,31,60,55,20,55"}}) {
+        FakeContext context;
+        context.showPicture(picture);
+        TraceTool trace(context);
+        trace.setTolerance(tolerance);
+        trace.release(at(30, 40));
+        context.answers.push_back(AreaFields{"", "", ""});
+        trace.release(at(0, 0));
+        ASSERT_EQ(context.lines().size(), 1u);
+        EXPECT_NE(context.lines()[0].find(std::string("coords=\"") + coords + "\""), std::string::npos) << context.lines()[0];
+    }
+    FakeContext context;
+    TraceTool trace(context);
+    trace.setTolerance(300);
+    EXPECT_EQ(trace.tolerance(), 255);
+    trace.setTolerance(-4);
+    EXPECT_EQ(trace.tolerance(), 0);
+}
