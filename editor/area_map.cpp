@@ -86,6 +86,11 @@ void AreaMap::replaceLine(int index, std::string line, const QString& text)
     history_->push(new ReplaceShapeEdit(shapes_, text, index, shapes_.entry(index), std::move(line)));
 }
 
+void AreaMap::setCoordinates(int index, std::string line)
+{
+    replaceLine(index, std::move(line), "Coordinates");
+}
+
 void AreaMap::nudge(int index, std::string line)
 {
     history_->push(new NudgeShapeEdit(shapes_, index, std::move(line)));

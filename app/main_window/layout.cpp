@@ -126,6 +126,7 @@ void TForm1::buildEditMenu()
     item(Edit1, PasteArea1, "PasteArea1", "&Paste Area", "Ctrl+V");
     item(Edit1, Duplicate1, "Duplicate1", "&Duplicate Area", "Ctrl+D");
     item(Edit1, DeleteArea1, "DeleteArea1", "De&lete Area...", "Del");
+    item(Edit1, Coordinates1, "Coordinates1", "Coo&rdinates...", "F2");
     N5 = Edit1->addSeparator();
     item(Edit1, MoveEarlier1, "MoveEarlier1", "Move &Earlier", "Ctrl+Up");
     item(Edit1, MoveLater1, "MoveLater1", "Move &Later", "Ctrl+Down");
@@ -137,6 +138,7 @@ void TForm1::buildEditMenu()
     PictureMenu1 = new QMenu(this);
     PictureMenu1->setObjectName("PictureMenu1");
     item(PictureMenu1, EditArea1, "EditArea1", "&Edit...");
+    PictureMenu1->addAction(Coordinates1);
     PictureMenu1->addAction(DeleteArea1);
     PictureMenu1->addAction(Duplicate1);
     PictureMenu1->addSeparator();

@@ -146,6 +146,7 @@ void TForm1::connectHandlers()
     menu(BringToFront1, &TForm1::BringToFront1Click);
     menu(SendToBack1, &TForm1::SendToBack1Click);
     menu(CheckMap1, &TForm1::CheckMap1Click);
+    menu(Coordinates1, &TForm1::Coordinates1Click);
     menu(EditArea1, &TForm1::bteditClick);
     menu(DeleteArea1, &TForm1::SpeedButton5Click);
     menu(RemovePoint1, &TForm1::RemovePoint1Click);

@@ -155,6 +155,8 @@ public:
     void bteditClick();
     void SpeedButton5Click();
     void SpeedButton6Click();
+    // The selected area's coordinates as text, typed over.
+    void Coordinates1Click();
 
     // Copy, paste and duplicate an area (area_clipboard.cpp); its place in the list
     // (list_order.cpp); reshaping on the picture (reshape.cpp)
@@ -230,6 +232,7 @@ public:
     QAction* SendToBack1 = nullptr;
     QAction* N6 = nullptr;
     QAction* CheckMap1 = nullptr;
+    QAction* Coordinates1 = nullptr;
     // The menu of an area on the picture
     QMenu* PictureMenu1 = nullptr;
     QAction* EditArea1 = nullptr;

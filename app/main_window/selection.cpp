@@ -64,6 +64,7 @@ void TForm1::showSelection()
     // A copy appears with a redraw, which would wipe the preview of a shape being drawn.
     const bool idle = d->tool == Tool::None;
     CopyArea1->setEnabled(selected >= 0);
+    Coordinates1->setEnabled(selected >= 0 && idle);
     PasteArea1->setEnabled(idle);
     for (QAction* action : {Duplicate1, MoveEarlier1, MoveLater1, BringToFront1, SendToBack1})
         action->setEnabled(selected >= 0 && idle);

@@ -3,7 +3,9 @@
 #include "app/main_window/editor_state.h"
 #include "editor/area_line.h"
 #include "editor/area_properties_dialog.h"
+#include "editor/area_reading.h"
 #include "editor/area_values.h"
+#include "editor/coordinates_dialog.h"
 #include "toolkit/confirm_box.h"
 #include "toolkit/row_list.h"
 #include "toolkit/text_field.h"
@@ -49,5 +51,31 @@ void TForm1::SpeedButton6Click()
     if (ConfirmBox::ask(this, "Do you wish to clear the Area Map Shapes?") != ConfirmBox::Yes)
         return;
     d->map.clear();
+    RedrawAreas(0, 0);
+}
+
+void TForm1::Coordinates1Click()
+{
+    const int selected = selectedShape();
+    if (selected < 0)
+        return;
+    const ShapePair& shapes = d->map.shapes();
+    const std::string line = shapes.line(selected);
+    const ShapeKind kind = kindOf(shapes.entry(selected));
+    const CoordinateReading reading = readCoordinates(line);
+    const std::string before(reading.prefix);
+    const std::string after(reading.rest);
+    const auto withCoordinates = [&](const std::string& coords) { return before + coords + after; };
+    // The redraw's own reading, so that OK takes no text the drawing would stop at.
+    CoordinatesDialog dialog(this, [&](const std::string& typed) {
+        return AreaReading(kind, withCoordinates(typed)).failure();
+    });
+    dialog.showCoordinates(line.substr(before.size(), line.size() - before.size() - after.size()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string changed = withCoordinates(dialog.typedCoordinates());
+    if (changed == line)
+        return;
+    d->map.setCoordinates(selected, changed);
     RedrawAreas(0, 0);
 }
