@@ -106,6 +106,39 @@ void BM_HandleDrag(benchmark::State& state)
 }
 BENCHMARK(BM_HandleDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5);
 
+// The same with Snap to Areas on, the vertex dragged about among 1,000 shapes on the
+// 4000 x 3000 picture: each move looks for the nearest other shape's point.
+void BM_SnapMoveStep(benchmark::State& state)
+{
+    BenchProgram program;
+    TForm1& form = *program.form;
+    loadBenchPicture(form, benchJpeg(4000, 3000));
+    addBenchShapes(form, 1000, 4000, 3000);
+    form.SnapToAreas1->trigger();
+    const MainWindowProbe probe(form);
+    int polygon = -1;
+    std::optional<ShapeGeometry> shape;
+    for (int k = 500; k < 1000 && polygon < 0; ++k)
+        if ((shape = readGeometry(probe.entries()[k], probe.lines()[k])) && shape->kind == ShapeKind::Poly)
+            polygon = k;
+    if (polygon < 0) {
+        state.SkipWithError("no polygon to reshape");
+        return;
+    }
+    form.obj->setCurrentRow(polygon);
+    form.RedrawAreas(0, 0);
+    const QPoint vertex(shape->points[0].x, shape->points[0].y);
+    form.sb->ensureVisible(vertex.x(), vertex.y(), 200, 200);
+    QTest::mousePress(form.pic, Qt::LeftButton, {}, vertex);
+    const std::vector<double> milliseconds = timeDragSteps(state, form, vertex);
+    QTest::mouseMove(form.pic, vertex + QPoint(7, 3));
+    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, vertex + QPoint(7, 3));
+    if (form.Undo1->text() != "&Undo Reshape")
+        state.SkipWithError("the drag reshaped nothing");
+    state.counters["median_ms"] = medianOf(milliseconds);
+}
+BENCHMARK(BM_SnapMoveStep)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5);
+
 // The same for a circle dragged out over the shapes: its rubber band's radius is a quarter of
 // the picture's width.
 void BM_CircleDrag(benchmark::State& state)

@@ -1,5 +1,6 @@
 #include "editor/picture_view.h"
 
+#include "editor/grid_painter.h"
 #include "editor/joined_boxes.h"
 #include "editor/outline_reach.h"
 #include "editor/screen_outline.h"
@@ -17,6 +18,9 @@
 #include <cstdint>
 
 namespace {
+
+// The ring where a click would place its point, in screen pixels whatever the zoom.
+constexpr double placeMarkRadius = 4.5;
 
 // A shape may lie anywhere in the 32-bit range: a point far off the view is held at a distance
 // where a grip's square around it still fits in an int.
@@ -394,10 +398,47 @@ void PictureView::paintEvent(QPaintEvent* event)
         if (!exposed.isEmpty())
             painter.drawImage(exposed.topLeft(), composed(exposed, transparent_));
     }
-    if (!handles_.empty()) {
-        painter.setClipRegion(event->region());
+    if (grid_)
+        for (const QRect& part : event->region())
+            paintGrid(painter, shown.intersected(part), *grid_, zoom_);
+    painter.setClipRegion(event->region());
+    if (!handles_.empty())
         paintHandles(painter);
+    if (placeMark_) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(penColour_, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(shownAt(*placeMark_)) + QPointF(0.5, 0.5), placeMarkRadius, placeMarkRadius);
     }
+}
+
+QRect PictureView::placeMarkArea() const
+{
+    if (!placeMark_)
+        return {};
+    const int reach = static_cast<int>(placeMarkRadius) + 3;
+    const QPoint middle = shownAt(*placeMark_);
+    return {middle.x() - reach, middle.y() - reach, 2 * reach + 1, 2 * reach + 1};
+}
+
+void PictureView::setPlaceMark(std::optional<OutlinePoint> at)
+{
+    const auto same = [](const std::optional<OutlinePoint>& a, const std::optional<OutlinePoint>& b) {
+        return a.has_value() == b.has_value() && (!a || (a->x == b->x && a->y == b->y));
+    };
+    if (same(at, placeMark_))
+        return;
+    const QRect before = placeMarkArea();
+    placeMark_ = at;
+    update(QRegion(before) + placeMarkArea());
+}
+
+void PictureView::setGrid(std::optional<GridSettings> grid)
+{
+    if (grid_ == grid)
+        return;
+    grid_ = grid;
+    update();
 }
 
 void PictureView::setHandles(std::vector<HandleMark> handles, const QColor& colour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/grid.h"
 #include "editor/scene_reading.h"
 #include "editor/screen_mask.h"
 #include "editor/zoom.h"
@@ -80,6 +81,11 @@ public:
     // How far from a grip's middle, in screen pixels, a pointer still takes it.
     static constexpr int handleReach = 4;
 
+    // A small ring where a click would place its point; none hides it.
+    void setPlaceMark(std::optional<OutlinePoint> at);
+    // The grid over the picture; none hides it.
+    void setGrid(std::optional<GridSettings> grid);
+
     // Keys while the view has the focus. The handler answers whether it takes the key; it is
     // first asked with act false, so that a key it takes wins over a shortcut of the window.
     using KeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers, bool act)>;
@@ -151,6 +157,7 @@ private:
 
     void adjustSize();
     void paintHandles(QPainter& painter);
+    QRect placeMarkArea() const;
     QRect handleArea(const HandleMark& handle) const;
     QRegion handlesRegion() const;
 
@@ -192,5 +199,7 @@ private:
     // Where the grips show, when known.
     mutable std::optional<QRegion> handlesShown_;
     QColor handleColour_;
+    std::optional<OutlinePoint> placeMark_;
+    std::optional<GridSettings> grid_;
     KeyHandler keyHandler_;
 };

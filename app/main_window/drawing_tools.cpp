@@ -78,6 +78,7 @@ void TForm1::chooseDrawingTool(Tool tool)
     d->tools->polygon.start();
     d->tools->rectangle.start();
     d->tools->trace.start();
+    pic->setPlaceMark(std::nullopt);
     d->tool = tool;
     setMoveMode(false);
     updateToolStates();
@@ -97,6 +98,7 @@ void TForm1::btnoneClick()
         d->tools->trace.start();
     }
     d->tool = Tool::None;
+    pic->setPlaceMark(std::nullopt);
     // The default arrow, also in move mode, which stays on.
     d->tools->move.showArrow();
     d->tools->pick.showArrow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/drawing_options.h"
+#include "app/placing_settings.h"
 #include "editor/area_map.h"
 #include "editor/outline.h"
 #include "editor/pictures/picture.h"
@@ -24,6 +25,7 @@ struct EditorState {
     // The shapes and their history.
     AreaMap map;
     DrawingOptions options;
+    PlacingSettings placing;
     Tool tool = Tool::None;
 
     // The selected shape, or -1; the shape list shows it.

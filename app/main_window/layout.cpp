@@ -127,6 +127,8 @@ void TForm1::buildEditMenu()
     item(Edit1, Duplicate1, "Duplicate1", "&Duplicate Area", "Ctrl+D");
     item(Edit1, DeleteArea1, "DeleteArea1", "De&lete Area...", "Del");
     item(Edit1, Coordinates1, "Coordinates1", "Coo&rdinates...", "F2");
+    // F2 is the shape list's own: in the code view it opens a line to select from.
+    Coordinates1->setShortcutContext(Qt::WidgetShortcut);
     N5 = Edit1->addSeparator();
     item(Edit1, MoveEarlier1, "MoveEarlier1", "Move &Earlier", "Ctrl+Up");
     item(Edit1, MoveLater1, "MoveLater1", "Move &Later", "Ctrl+Down");
@@ -161,6 +163,13 @@ void TForm1::buildViewMenu()
     item(ZoomOut1, "ZoomOut1", "Zoom &Out", {QKeySequence("Ctrl+-")});
     item(FitPicture1, "FitPicture1", "&Fit Picture", {QKeySequence("Ctrl+0")});
     item(ActualSize1, "ActualSize1", "&Actual Size", {QKeySequence("Ctrl+1")});
+    View1->addSeparator();
+    item(ShowGrid1, "ShowGrid1", "Show &Grid", {QKeySequence("Ctrl+'")});
+    item(SnapToGrid1, "SnapToGrid1", "&Snap to Grid", {QKeySequence("Ctrl+Shift+'")});
+    item(SnapToAreas1, "SnapToAreas1", "Snap to Ar&eas", {});
+    item(GridSettings1, "GridSettings1", "Grid Se&ttings...", {});
+    for (QAction* toggle : {ShowGrid1, SnapToGrid1, SnapToAreas1})
+        toggle->setCheckable(true);
     View1->addSeparator();
     item(TraceArea1, "TraceArea1", "&Trace Area", {QKeySequence("T")});
     TraceArea1->setCheckable(true);
@@ -287,9 +296,10 @@ void TForm1::buildLowerPane()
     obj->setObjectName("obj");
     obj->setSelectionMode(QAbstractItemView::SingleSelection);
     obj->setMinimumHeight(1);
-    // The list's own menu: the area's place in the list, which decides where areas overlap.
+    // The list's own menu: the area's place in the list, which decides where areas overlap, and
+    // its coordinates, which F2 opens there.
     obj->setContextMenuPolicy(Qt::ActionsContextMenu);
-    obj->addActions({MoveEarlier1, MoveLater1, BringToFront1, SendToBack1});
+    obj->addActions({MoveEarlier1, MoveLater1, BringToFront1, SendToBack1, Coordinates1});
     auto* shapesColumn = new QVBoxLayout(Panel8);
     shapesColumn->setContentsMargins(0, 0, 0, 0);
     shapesColumn->setSpacing(1);

@@ -133,7 +133,10 @@ void TForm1::connectHandlers()
         runHandler([&] { taken = pictureKey(key, modifiers, act); });
         return taken;
     });
-    onSignal(pic, &PictureView::pointerLeft, this, [this] { d->tools->pick.pointerLeft(); });
+    onSignal(pic, &PictureView::pointerLeft, this, [this] {
+        d->tools->pick.pointerLeft();
+        pic->setPlaceMark(std::nullopt);
+    });
     onSignal(pic, &PictureView::doubleClicked, this, [this] { picDblClick(); });
     // A click in the list, or a change of its selection from the keyboard.
     onSignal(obj, &RowList::clicked, this, [this] { objClick(); });
@@ -155,6 +158,10 @@ void TForm1::connectHandlers()
     menu(FitPicture1, &TForm1::FitPicture1Click);
     menu(ActualSize1, &TForm1::ActualSize1Click);
     menu(TraceArea1, &TForm1::TraceArea1Click);
+    menu(ShowGrid1, &TForm1::ShowGrid1Click);
+    menu(SnapToGrid1, &TForm1::SnapToGrid1Click);
+    menu(SnapToAreas1, &TForm1::SnapToAreas1Click);
+    menu(GridSettings1, &TForm1::GridSettings1Click);
     sb->viewport()->installEventFilter(this);
 }
 

@@ -46,6 +46,7 @@ class Tfoptions;
 class Tfprop;
 
 struct EditorState;
+struct PlacingSettings;
 struct ToolPointer;
 enum class Tool;
 
@@ -142,6 +143,11 @@ public:
     // Trace Area, on or off; the wheel sets its colour tolerance while it is at work.
     void TraceArea1Click();
     void showTraceTolerance();
+    // The grid and snapping (placing_commands.cpp), kept in the settings store.
+    void ShowGrid1Click();
+    void SnapToGrid1Click();
+    void SnapToAreas1Click();
+    void GridSettings1Click();
     void btzoomClick();
     void btmoveClick();
     void objClick();
@@ -244,6 +250,10 @@ public:
     QAction* FitPicture1 = nullptr;
     QAction* ActualSize1 = nullptr;
     QAction* TraceArea1 = nullptr;
+    QAction* ShowGrid1 = nullptr;
+    QAction* SnapToGrid1 = nullptr;
+    QAction* SnapToAreas1 = nullptr;
+    QAction* GridSettings1 = nullptr;
     // The zoom, beside the position label.
     QLabel* mz = nullptr;
     // The trace's colour tolerance, beside the zoom while Trace Area is at work.
@@ -333,6 +343,10 @@ private:
     std::string ReadSetting(std::string_view name);
     void WriteSetting(std::string_view name, std::string_view text);
     void readDrawingOptions();
+    // The grid and snapping as stored, shown by the view and the menu and used by the tools.
+    void readPlacingSettings();
+    void applyPlacing(const PlacingSettings& settings);
+    void changePlacing(const PlacingSettings& settings);
     // Load Image's steps after its dialog: the picture at the byte path replaces imageCopy.
     void loadImageFile(const std::string& path);
     // Lays a picture that lets the background through on the background colour, when it changed.

@@ -29,6 +29,7 @@ void TForm1::Timer1Timer()
     StartBannerFeed();
     pic->resize(1, 1);
     readDrawingOptions();
+    readPlacingSettings();
     RedrawAreas(0, 0);
     openStartFiles();
 }

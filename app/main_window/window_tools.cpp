@@ -27,6 +27,11 @@ PictureView& WindowToolContext::view()
     return *form_.pic;
 }
 
+PointerPlacing& WindowToolContext::placing()
+{
+    return form_.d->tools->placing;
+}
+
 std::optional<AreaFields> WindowToolContext::askAreaProperties()
 {
     Tfprop& dialog = *form_.fprop();

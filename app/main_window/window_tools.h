@@ -3,6 +3,7 @@
 #include "editor/tools/circle_tool.h"
 #include "editor/tools/move_tool.h"
 #include "editor/tools/pick_tool.h"
+#include "editor/tools/pointer_placing.h"
 #include "editor/tools/polygon_tool.h"
 #include "editor/tools/rectangle_tool.h"
 #include "editor/tools/trace_tool.h"
@@ -16,6 +17,7 @@ public:
 
     AreaMap& document() override;
     PictureView& view() override;
+    PointerPlacing& placing() override;
     std::optional<AreaFields> askAreaProperties() override;
     int selectedShape() const override;
     void selectShape(int index) override;
@@ -35,6 +37,7 @@ struct WindowTools {
     explicit WindowTools(TForm1& form) : context(form) {}
 
     WindowToolContext context;
+    PointerPlacing placing;
     PolygonTool polygon{context};
     RectangleTool rectangle{context};
     CircleTool circle{context};

@@ -1,18 +1,20 @@
 #include "editor/tools/circle_tool.h"
 
 #include "editor/point_text.h"
+#include "editor/tools/pointer_placing.h"
 #include "editor/tools/shape_adding.h"
 #include "toolkit/text_rules.h"
 
 void CircleTool::press(const ToolPointer& pointer)
 {
     dragging_ = true;
-    centre_ = pointer.pixel;
+    centre_ = placedPoint(context_, pointer.pixel, pointer);
 }
 
 void CircleTool::move(const ToolPointer& pointer)
 {
-    pointer_ = pointer.pixel;
+    showPlaceMark(context_, pointer);
+    pointer_ = placedPoint(context_, pointer.pixel, pointer);
     context_.redraw();
 }
 

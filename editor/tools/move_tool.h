@@ -1,11 +1,14 @@
 #pragma once
 
+#include "editor/grid.h"
 #include "editor/tools/picture_tool.h"
 
 #include <cstdint>
+#include <optional>
 
-// Move Shape: a drag moves the selected shape with the pointer, halved at twice the size, and
-// the release commits the line as the last redraw showed it. Each press starts a new drag from
+// Move Shape: a drag moves the selected shape with the pointer, halved at twice the size, its
+// first point kept on the grid when Snap to Grid is on, and the release commits the line as
+// the last redraw showed it. Each press starts a new drag from
 // where the last one left the shape.
 class MoveTool final : public PictureTool {
 public:
@@ -30,10 +33,13 @@ private:
     // Whether a redraw since the move was last forgotten showed the selected shape moved and its
     // line rewritten there.
     bool moveShown() const;
+    static OutlinePoint offsetOnGrid(OutlinePoint first, OutlinePoint offset, const GridSettings& grid);
 
     ToolContext& context_;
     QPoint down_;
     OutlinePoint offset_{0, 0};
+    // The selected shape's first point as the drag began, when it is to land on the grid.
+    std::optional<OutlinePoint> firstPoint_;
     Qt::CursorShape cursor_ = Qt::SizeAllCursor;
     // The view's redraw count when the move shown was last forgotten.
     std::uint64_t forgottenAt_ = 0;

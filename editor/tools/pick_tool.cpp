@@ -2,6 +2,8 @@
 
 #include "editor/area_map.h"
 #include "editor/picture_view.h"
+#include "editor/shape_constraints.h"
+#include "editor/tools/pointer_placing.h"
 #include "toolkit/text_rules.h"
 
 #include <cstdlib>
@@ -142,8 +144,12 @@ void PickTool::dragHandleTo(const ToolPointer& pointer)
     try {
         HandleDrag& drag = *drag_;
         const OutlinePoint travel = context_.view().pictureTravel(down_, pointer.at);
-        const OutlinePoint to{checkedAdd(drag.handle.at.x, travel.x), checkedAdd(drag.handle.at.y, travel.y)};
-        const ShapeGeometry shape = dragHandle(drag.start, drag.handle, to);
+        const OutlinePoint dragged{checkedAdd(drag.handle.at.x, travel.x), checkedAdd(drag.handle.at.y, travel.y)};
+        // Shift keeps a rectangle's proportions, wherever the grid or an area would put the corner.
+        const bool proportional = (pointer.modifiers & Qt::ShiftModifier) && drag.handle.role == HandleRole::Corner;
+        const OutlinePoint to = proportional ? dragged : placedPoint(context_, dragged, pointer, drag.index);
+        const ShapeGeometry shape = proportional ? dragHandleKeepingProportions(drag.start, drag.handle, to)
+                                                 : dragHandle(drag.start, drag.handle, to);
         const ShapePair& shapes = context_.document().shapes();
         std::string line = lineWithGeometry(shapes.line(drag.index), shape);
         if (!readGeometry(shapes.entry(drag.index), line))

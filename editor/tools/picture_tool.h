@@ -13,6 +13,7 @@
 
 class AreaMap;
 class PictureView;
+class PointerPlacing;
 
 // A pointer event on the picture.
 struct ToolPointer {
@@ -38,6 +39,8 @@ public:
     // The shapes, changed only by their undoable commands.
     virtual AreaMap& document() = 0;
     virtual PictureView& view() = 0;
+    // Where the pointer puts points: the grid, other areas, or where it is.
+    virtual PointerPlacing& placing() = 0;
     // The Map Area Properties dialog as it was left: the texts on OK, nothing on Cancel.
     virtual std::optional<AreaFields> askAreaProperties() = 0;
 

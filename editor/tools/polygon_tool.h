@@ -6,7 +6,8 @@
 #include <vector>
 
 // The polygon tool: every click adds a point, from the second on with an edge from the one
-// before; Deselect closes the polygon and asks for its properties.
+// before, kept to steps of 15 degrees with Shift; Deselect closes the polygon and asks for its
+// properties.
 class PolygonTool final : public PictureTool {
 public:
     explicit PolygonTool(ToolContext& context) : context_(context) {}
@@ -17,6 +18,7 @@ public:
     // The closing edge, the properties asked for and the polygon added on OK; no points after.
     void finish();
 
+    void move(const ToolPointer& pointer) override;
     void release(const ToolPointer& pointer) override;
     Qt::CursorShape cursor() const override { return Qt::CrossCursor; }
 

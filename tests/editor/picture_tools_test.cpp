@@ -4,6 +4,7 @@
 #include "editor/tools/move_tool.h"
 #include "editor/tools/pick_tool.h"
 #include "editor/tools/polygon_tool.h"
+#include "editor/tools/pointer_placing.h"
 #include "editor/tools/rectangle_tool.h"
 #include "editor/tools/trace_tool.h"
 
@@ -29,6 +30,7 @@ public:
 
     AreaMap& document() override { return map_; }
     PictureView& view() override { return view_; }
+    PointerPlacing& placing() override { return placing_; }
     std::optional<AreaFields> askAreaProperties() override
     {
         ++asked;
@@ -78,6 +80,7 @@ public:
 private:
     AreaMap map_;
     PictureView view_{nullptr};
+    PointerPlacing placing_;
 };
 
 ToolPointer at(int x, int y, bool held = false, Qt::MouseButton button = Qt::LeftButton)

@@ -51,7 +51,10 @@ TEST_F(CoordinatesTest, TypedCoordinatesReplaceTheSelectedAreasAsOneStepAndTheRe
     EXPECT_EQ(form->Coordinates1->shortcut(), QKeySequence("F2"));
     QString shown;
     answerCoordinates({"12,10,40,44"}, false, &shown);
-    form->Coordinates1->trigger();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->obj->setFocus();
+    QTest::keyClick(form->obj, Qt::Key_F2);
     EXPECT_EQ(shown, "10,10,40,40");
     EXPECT_EQ(probe().lines()[0], "<area shape=\"rect\" coords=\"12,10,40,44\" href=\"r.html\" target=\"\" alt=\"R\">");
     EXPECT_EQ(displayPixel(12, 25), qRgb(255, 0, 0)) << "drawn where it now stands";

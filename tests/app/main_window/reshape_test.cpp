@@ -520,7 +520,8 @@ TEST_F(ReshapeTest, TheRightButtonOverAnAreaOffersItsCommands)
     for (QAction* action : form->PictureMenu1->actions())
         if (action->isVisible() && !action->isSeparator())
             items << action->text();
-    EXPECT_EQ(items, QStringList({"&Edit...", "De&lete Area...", "&Duplicate Area", "Bring to &Front", "Send to &Back"}));
+    EXPECT_EQ(items, QStringList({"&Edit...", "Coo&rdinates...", "De&lete Area...", "&Duplicate Area", "Bring to &Front",
+                                  "Send to &Back", "&Trace Area"}));
     form->PictureMenu1->close();
 
     clickPicture(180, 100, Qt::RightButton);
