@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Remakes the README's screenshots under Xvfb: docs/main-window.png, docs/html-dialog.png and
-# docs/responsive-svg.png, the Responsive SVG code in a page, as headless Chromium shows it.
+# Remakes the README's screenshots under Xvfb: docs/main-window.png, docs/traced-area.png,
+# docs/html-dialog.png and docs/responsive-svg.png, the Responsive SVG code in a page, as
+# headless Chromium shows it.
 # Set QT_SCALE_FACTOR=2 to see the program on a high-density screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -22,10 +22,8 @@ void TForm1::updateToolStates()
 
 void TForm1::showTool()
 {
-    const bool tracing = d->tool == Tool::Trace;
-    TraceArea1->setChecked(tracing);
-    mt->setVisible(tracing);
-    if (tracing) {
+    showTraceTolerance();
+    if (d->tool == Tool::Trace) {
         // No button stands for the trace: none of them shows checked.
         toolGroup->setExclusive(false);
         if (QAbstractButton* checked = toolGroup->checkedButton())
@@ -46,9 +44,13 @@ void TForm1::TraceArea1Click()
     showTool();
 }
 
+// Trace Area's menu item and its tolerance, which only shows while it is at work.
 void TForm1::showTraceTolerance()
 {
-    mt->setText(QString("Tolerance: %1").arg(d->tools->trace.tolerance()));
+    const bool tracing = d->tool == Tool::Trace;
+    TraceArea1->setChecked(tracing);
+    mt->setFrameStyle(tracing ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    mt->setText(tracing ? QString("Tolerance: %1").arg(d->tools->trace.tolerance()) : QString());
 }
 
 void TForm1::btpolyClick()
@@ -80,6 +82,7 @@ void TForm1::chooseDrawingTool(Tool tool)
     d->tools->trace.start();
     pic->setPlaceMark(std::nullopt);
     d->tool = tool;
+    showTraceTolerance();
     setMoveMode(false);
     updateToolStates();
     showSelection();
@@ -98,6 +101,7 @@ void TForm1::btnoneClick()
         d->tools->trace.start();
     }
     d->tool = Tool::None;
+    showTraceTolerance();
     pic->setPlaceMark(std::nullopt);
     // The default arrow, also in move mode, which stays on.
     d->tools->move.showArrow();

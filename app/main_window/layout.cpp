@@ -188,11 +188,12 @@ void TForm1::buildViewMenu()
     mz->setAlignment(Qt::AlignCenter);
     mz->setMinimumWidth(mz->fontMetrics().horizontalAdvance("12.5%") + 12);
     mz->setToolTip("Zoom");
+    // Its room is kept when it is empty: the menu bar does not lay its corner out again.
     mt = new QLabel(corner);
     mt->setObjectName("mt");
-    mt->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    mt->setAlignment(Qt::AlignCenter);
+    mt->setFixedWidth(mt->fontMetrics().horizontalAdvance("Tolerance: 255") + 12);
     mt->setToolTip("Colour tolerance of Trace Area: turn the wheel over the picture to change it");
-    mt->hide();
     row->addWidget(mt);
     row->addWidget(mz);
     menuBar()->setCornerWidget(corner, Qt::TopRightCorner);

@@ -140,7 +140,8 @@ public:
     void btrecClick();
     void btcirClick();
     void btnoneClick();
-    // Trace Area, on or off; the wheel sets its colour tolerance while it is at work.
+    // Trace Area, on or off; the wheel sets its colour tolerance while it is at work, shown
+    // beside the zoom.
     void TraceArea1Click();
     void showTraceTolerance();
     // The grid and snapping (placing_commands.cpp), kept in the settings store.

@@ -1,5 +1,5 @@
-// Makes the README's screenshots: the main window with a picture and a few areas, the HTML
-// dialog for them; and, to look at, the Options dialog, the About box, the Map Area Properties
+// Makes the README's screenshots: the main window with a picture and a few areas, an area
+// traced from the picture, the HTML dialog for them; and, to look at, the Options dialog, the About box, the Map Area Properties
 // dialog, the Edit menu, the close question and the box of a long picture load. Run it on a
 // real X server (scripts/screenshots.sh runs it under Xvfb) with the folder to write the PNG
 // files to.
@@ -148,6 +148,15 @@ int main(int argc, char** argv)
     form.objClick();
 
     bool saved = save(&form, out + "/main-window.png");
+
+    // Trace Area over the hills, their outline shown before it is added, over the grid.
+    form.ShowGrid1->trigger();
+    form.TraceArea1->trigger();
+    QTest::mouseClick(form.pic, Qt::LeftButton, {}, QPoint(40, 240));
+    saved = save(&form, out + "/traced-area.png") && saved;
+    QTest::keyClick(form.pic, Qt::Key_Escape);
+    form.TraceArea1->trigger();
+    form.ShowGrid1->trigger();
     answerNextModal([&](QWidget* html) {
         saved = save(html, out + "/html-dialog.png") && saved;
         // The same map as a scaling SVG, and the check of it, whose rows name the areas.

@@ -91,13 +91,12 @@ TEST_F(TraceAreaTest, TheWheelSetsTheToleranceShownBesideTheZoomAndEscapeLetsThe
     start();
     drawWithSolidRedLines();
     loadFieldPicture();
-    EXPECT_FALSE(form->mt->isVisible());
+    EXPECT_EQ(form->mt->text(), "");
     QApplication::setActiveWindow(form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     form->pic->setFocus();
     QTest::keyClick(form, Qt::Key_T);
     ASSERT_TRUE(form->TraceArea1->isChecked());
-    EXPECT_TRUE(form->mt->isVisible());
     EXPECT_EQ(form->mt->text(), "Tolerance: 32");
     turnWheel(-7);
     EXPECT_EQ(form->mt->text(), "Tolerance: 4");
@@ -125,9 +124,13 @@ TEST_F(TraceAreaTest, TheWheelSetsTheToleranceShownBesideTheZoomAndEscapeLetsThe
     form->pic->setFocus();
     QTest::keyClick(form, Qt::Key_T);
     EXPECT_FALSE(form->TraceArea1->isChecked());
-    EXPECT_FALSE(form->mt->isVisible());
+    EXPECT_EQ(form->mt->text(), "");
     turnWheel(1);
-    EXPECT_EQ(form->mt->text(), "Tolerance: 4") << "the wheel scrolls again";
+    form->TraceArea1->trigger();
+    EXPECT_EQ(form->mt->text(), "Tolerance: 4") << "the wheel scrolled instead";
+    form->btrec->click();
+    EXPECT_FALSE(form->TraceArea1->isChecked());
+    EXPECT_EQ(form->mt->text(), "");
 }
 
 } // namespace
