@@ -37,6 +37,24 @@ std::vector<double> timeDragSteps(benchmark::State& state, TForm1& form, QPoint 
     return milliseconds;
 }
 
+double medianOf(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// The selected polygon's vertex dragged by its handle, each step timed; the drag must reshape.
+void timeVertexDrag(benchmark::State& state, TForm1& form, QPoint vertex)
+{
+    QTest::mousePress(form.pic, Qt::LeftButton, {}, vertex);
+    const std::vector<double> milliseconds = timeDragSteps(state, form, vertex);
+    QTest::mouseMove(form.pic, vertex + QPoint(7, 3));
+    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, vertex + QPoint(7, 3));
+    if (form.Undo1->text() != "&Undo Reshape")
+        state.SkipWithError("the drag reshaped nothing");
+    state.counters["median_ms"] = medianOf(milliseconds);
+}
+
 // A picture as wide as the argument with 200 shapes scaled into it from 4000 x 3000.
 void loadScaledShapes(TForm1& form, int width)
 {
@@ -50,12 +68,6 @@ void showShapesSelected(TForm1& form, int shapes, int selected)
     loadBenchPicture(form, benchJpeg(4000, 3000));
     addBenchShapes(form, shapes, 4000, 3000);
     form.obj->setCurrentRow(selected);
-}
-
-double medianOf(std::vector<double> values)
-{
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 // From a pointer move in move mode to the repainted display, with 200 shapes on a picture as
@@ -95,14 +107,7 @@ void BM_HandleDrag(benchmark::State& state)
         state.SkipWithError("no polygon to reshape");
         return;
     }
-    const QPoint vertex(shape->points[0].x, shape->points[0].y);
-    QTest::mousePress(form.pic, Qt::LeftButton, {}, vertex);
-    const std::vector<double> milliseconds = timeDragSteps(state, form, vertex);
-    QTest::mouseMove(form.pic, vertex + QPoint(7, 3));
-    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, vertex + QPoint(7, 3));
-    if (form.Undo1->text() != "&Undo Reshape")
-        state.SkipWithError("the drag reshaped nothing");
-    state.counters["median_ms"] = medianOf(milliseconds);
+    timeVertexDrag(state, form, QPoint(shape->points[0].x, shape->points[0].y));
 }
 BENCHMARK(BM_HandleDrag)->Arg(4000)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5);
 
@@ -129,13 +134,7 @@ void BM_SnapMoveStep(benchmark::State& state)
     form.RedrawAreas(0, 0);
     const QPoint vertex(shape->points[0].x, shape->points[0].y);
     form.sb->ensureVisible(vertex.x(), vertex.y(), 200, 200);
-    QTest::mousePress(form.pic, Qt::LeftButton, {}, vertex);
-    const std::vector<double> milliseconds = timeDragSteps(state, form, vertex);
-    QTest::mouseMove(form.pic, vertex + QPoint(7, 3));
-    QTest::mouseRelease(form.pic, Qt::LeftButton, {}, vertex + QPoint(7, 3));
-    if (form.Undo1->text() != "&Undo Reshape")
-        state.SkipWithError("the drag reshaped nothing");
-    state.counters["median_ms"] = medianOf(milliseconds);
+    timeVertexDrag(state, form, vertex);
 }
 BENCHMARK(BM_SnapMoveStep)->Unit(benchmark::kMillisecond)->Iterations(200)->Repetitions(5);
 
