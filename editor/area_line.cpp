@@ -42,14 +42,14 @@ CoordinateReading readCoordinates(std::string_view areaLine)
 }
 
 std::string buildAreaLine(std::string_view shape, std::string_view coords, std::string_view url,
-                          std::string_view target)
+                          std::string_view target, std::string_view afterTarget)
 {
     std::string line;
-    line.reserve(50 + shape.size() + coords.size() + url.size() + target.size());
+    line.reserve(50 + shape.size() + coords.size() + url.size() + target.size() + afterTarget.size());
     line.append("<area shape=\"").append(shape);
     line.append("\" coords=\"").append(coords);
     line.append("\" href=\"").append(url);
     line.append("\" target=\"").append(target);
-    line.append("\">");
+    line.append("\"").append(afterTarget);
     return line;
 }

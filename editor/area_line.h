@@ -24,6 +24,7 @@ struct CoordinateReading {
 // A coordinate text without a comma gives two empty lists. Never fails.
 CoordinateReading readCoordinates(std::string_view areaLine);
 
-// <area shape="SHAPE" coords="COORDS" href="URL" target="TARGET">
+// <area shape="SHAPE" coords="COORDS" href="URL" target="TARGET">, or with what follows the
+// target's closing quote given: the attributes a line kept after its target, and its end.
 std::string buildAreaLine(std::string_view shape, std::string_view coords, std::string_view url,
-                          std::string_view target);
+                          std::string_view target, std::string_view afterTarget = ">");

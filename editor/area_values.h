@@ -13,3 +13,8 @@ struct AreaLineValues {
 };
 
 AreaLineValues scanAreaLine(std::string_view areaLine);
+
+// What follows the target's closing quote, as the scan finds it: the attributes the editor does
+// not set itself and the tag's end, which a rebuilt line keeps. Nothing when the target has no
+// closing quote.
+std::string_view afterTargetOf(std::string_view areaLine);

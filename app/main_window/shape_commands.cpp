@@ -27,9 +27,12 @@ void TForm1::bteditClick()
     showBytes(fprop()->target->lineEdit(), values.target);
     if (fprop()->exec() != QDialog::Accepted)
         return;
+    // The attributes after the target stay with the area; a line cut short ends as a new one.
+    const std::string_view kept = afterTargetOf(shapes.line(selected));
+    const std::string_view afterTarget = kept.ends_with('>') ? kept : std::string_view(">");
     d->map.edit(selected, {upperCaseAscii(values.shape), bytesIn(fprop()->nam),
                            buildAreaLine(values.shape, values.coords, bytesIn(fprop()->URL),
-                                         bytesIn(fprop()->target->lineEdit()))});
+                                         bytesIn(fprop()->target->lineEdit()), afterTarget)});
     RedrawAreas(0, 0);
 }
 

@@ -60,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"POLY front door", "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"u\" target=\"_SELF\">",
                  {"front door", "u", "_SELF"}, "POLY front door",
                  "<area shape=\"poly\" coords=\"1,2,3,4\" href=\"u\" target=\"_SELF\">"},
-        // A further attribute is dropped.
+        // A further attribute stays.
         EditCase{"RECT r", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\" alt=\"a\">", {"r", "u", "t"},
-                 "RECT r", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\">"},
+                 "RECT r", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\" alt=\"a\">"},
         // A quote in the URL cuts the URL; the target is still found.
         EditCase{"CIRC c", "<area shape=\"circ\" coords=\"5,5,3\" href=\"a\"b\" target=\"t\">", {"c", "a", "t"}, "CIRC c",
                  "<area shape=\"circ\" coords=\"5,5,3\" href=\"a\" target=\"t\">"},
@@ -89,6 +89,24 @@ TEST_F(ShapeCommandsTest, EditWritesWhatWasTypedAndCancelChangesNothingButTheFie
     EXPECT_EQ(probe().lines().at(1), "<area shape=\"poly\" coords=\"9,9\" href=\"v\" target=\"w\">");
     EXPECT_FALSE(probe().unsavedChanges());
     EXPECT_EQ(windows->fprop->nam->text(), "ignored");
+}
+
+// An area read from a page keeps the attributes the editor does not set, byte for byte; a line
+// cut off after its target ends as a new one does.
+TEST_F(ShapeCommandsTest, EditKeepsWhatFollowsTheTarget)
+{
+    openShapes({
+        {"RECT a", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\" alt='Caf\xE9 &amp;' data-x=1 >"},
+        {"RECT b", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t\" alt=\"cut"},
+        {"RECT c", "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t"},
+    });
+    editWith(0, {"a", "v", "_top"});
+    EXPECT_EQ(probe().lines().at(0),
+              "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"v\" target=\"_top\" alt='Caf\xE9 &amp;' data-x=1 >");
+    editWith(1, {"b", "v", "_top"});
+    EXPECT_EQ(probe().lines().at(1), "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"v\" target=\"_top\">");
+    editWith(2, {"c", "v", "_top"});
+    EXPECT_EQ(probe().lines().at(2), "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"v\" target=\"_top\">");
 }
 
 TEST_F(ShapeCommandsTest, EditAndDeleteWithoutASelectionDoNothing)
