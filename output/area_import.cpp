@@ -126,10 +126,13 @@ std::variant<ImportedArea, AreaSkip> importArea(const PageElement& area, int num
     if (!countFits(*kind, values.size()))
         return AreaSkip::WrongCount;
 
-    ImportedArea imported{std::string(kind->kindWord), nameOf(area, *kind, number), std::string(kind->shapeWord), {}, {}, {}};
+    ImportedArea imported{std::string(kind->kindWord), nameOf(area, *kind, number), std::string(kind->shapeWord), {}, {}, {}, {}};
     for (std::size_t i = 0; i < values.size(); ++i)
         imported.coords.append(i == 0 ? "" : ",").append(intToStr(values[i]));
     imported.href = sourceOf(area, "href");
     imported.target = sourceOf(area, "target");
+    for (const PageAttribute& attribute : area.attributes)
+        if (attribute.name != "shape" && attribute.name != "coords" && attribute.name != "href" && attribute.name != "target")
+            imported.otherAttributes.append(" ").append(onOneLine(attribute.written));
     return imported;
 }

@@ -13,6 +13,8 @@ struct ImportedArea {
     std::string coords; // integers joined by ","
     std::string href;
     std::string target;
+    // The area's other attributes as the page writes them, each after a blank, in its order.
+    std::string otherAttributes;
 
     bool operator==(const ImportedArea&) const = default;
 };
@@ -24,5 +26,6 @@ enum class AreaSkip { Default, Percentage, WrongCount, Unreadable };
 // separated by blanks or commas and rounded to integers; a rectangle takes 4, a circle 3 and a
 // polygon an even number. href and target keep the page's own spelling, so that the program's
 // HTML comes back unchanged; a missing one is empty. The name is alt, else title, else id,
-// else the kind and the area's number, counting the map's areas from 1.
+// else the kind and the area's number, counting the map's areas from 1. Every other attribute
+// is kept as written, a line break in it made a blank.
 std::variant<ImportedArea, AreaSkip> importArea(const PageElement& area, int number);

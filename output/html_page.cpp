@@ -74,13 +74,28 @@ std::string sourceTextOf(const GumboAttribute& attribute, std::string_view page)
     return std::string(text);
 }
 
+std::string writtenTextOf(const GumboAttribute& attribute, std::string_view page)
+{
+    const auto inPage = [&](const GumboStringPiece& piece) {
+        return piece.data && piece.data >= page.data() && piece.data + piece.length <= page.data() + page.size();
+    };
+    const GumboStringPiece name = attribute.original_name;
+    const GumboStringPiece value = attribute.original_value;
+    if (!inPage(name))
+        return attribute.name;
+    const char* end = inPage(value) && value.length > 0 && value.data >= name.data ? value.data + value.length
+                                                                                   : name.data + name.length;
+    return std::string(name.data, static_cast<std::size_t>(end - name.data));
+}
+
 PageElement elementOf(const GumboElement& element, std::string_view page)
 {
     PageElement read;
     read.attributes.reserve(element.attributes.length);
     for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-        read.attributes.push_back({attribute->name, sourceTextOf(*attribute, page), attribute->value});
+        read.attributes.push_back(
+            {attribute->name, sourceTextOf(*attribute, page), attribute->value, writtenTextOf(*attribute, page)});
     }
     return read;
 }

@@ -12,6 +12,9 @@ struct PageAttribute {
     std::string name;   // in lower case
     std::string source; // the value as the page's bytes spell it, without its quotes
     std::string value;  // the value a browser sees: character references decoded, in UTF-8
+    // The whole attribute as the page writes it: its name in the page's letter case, and any
+    // "=" and value with the quotes around it.
+    std::string written;
 };
 
 struct PageElement {

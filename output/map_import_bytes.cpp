@@ -68,7 +68,8 @@ std::string mapImportBytes(const std::optional<MapImport>& imported)
     out.number(imported->unreadableAreas);
     out.number(static_cast<std::int64_t>(imported->areas.size()));
     for (const ImportedArea& area : imported->areas)
-        for (const std::string* field : {&area.kindWord, &area.name, &area.shape, &area.coords, &area.href, &area.target})
+        for (const std::string* field :
+             {&area.kindWord, &area.name, &area.shape, &area.coords, &area.href, &area.target, &area.otherAttributes})
             out.text(*field);
     return out.take();
 }
@@ -90,7 +91,8 @@ std::optional<MapImport> mapImportFromBytes(std::string_view bytes)
     const int count = in.number();
     for (int i = 0; i < count; ++i) {
         ImportedArea& area = imported.areas.emplace_back();
-        for (std::string* field : {&area.kindWord, &area.name, &area.shape, &area.coords, &area.href, &area.target})
+        for (std::string* field :
+             {&area.kindWord, &area.name, &area.shape, &area.coords, &area.href, &area.target, &area.otherAttributes})
             *field = in.text();
     }
     if (!in.atEnd())

@@ -36,7 +36,7 @@ std::vector<AreaMap::Shape> shapesOf(const std::vector<ImportedArea>& areas)
     std::vector<AreaMap::Shape> shapes;
     shapes.reserve(areas.size());
     for (const ImportedArea& area : areas)
-        shapes.push_back({area.kindWord, area.name, buildAreaLine(area.shape, area.coords, area.href, area.target)});
+        shapes.push_back({area.kindWord, area.name, buildAreaLine(area.shape, area.coords, area.href, area.target, area.otherAttributes + ">")});
     return shapes;
 }
 

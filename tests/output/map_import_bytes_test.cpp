@@ -12,7 +12,8 @@ TEST(MapImportBytesTest, AnImportComesBackWhole)
     imported.mapCount = 3;
     imported.namedByImage = true;
     imported.pictureSource = "a b.gif";
-    imported.areas = {{"RECT", "12:x", "rect", "1,2,3,4", "", "_top"}, {"POLY", "", "poly", "1,2,3,4,5,6", "h\"t", ""}};
+    imported.areas = {{"RECT", "12:x", "rect", "1,2,3,4", "", "_top", " alt='x:1' data-\xE9"},
+                      {"POLY", "", "poly", "1,2,3,4,5,6", "h\"t", "", ""}};
     imported.defaultAreas = 1;
     imported.percentageAreas = 2;
     imported.wrongCountAreas = 4;
@@ -28,7 +29,7 @@ TEST(MapImportBytesTest, AnImportComesBackWhole)
 TEST(MapImportBytesTest, BytesCutShortOrWithMoreAreRefused)
 {
     MapImport imported;
-    imported.areas = {{"RECT", "a", "rect", "1,2,3,4", "", ""}};
+    imported.areas = {{"RECT", "a", "rect", "1,2,3,4", "", "", ""}};
     const std::string bytes = mapImportBytes(imported);
     for (const std::string& wrong : {bytes.substr(0, bytes.size() - 1), bytes + "0:", std::string("1:9999:x"), std::string("")})
         EXPECT_EQ(errorOf([&] { mapImportFromBytes(wrong); }), "Stream read error") << wrong;

@@ -123,6 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"RECT Rectangle 1 | rect 3,3,4,4 | r.html | "}}),
     [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
+// Every attribute the editor does not set stays with the area as the page writes it, in its
+// order; a line break in one is a blank, as the area's line cannot hold it.
+TEST(PageMapImport, EveryOtherAttributeIsKeptAsWritten)
+{
+    const std::optional<MapImport> imported = importPageMap(
+        "<map name=m><area ALT=\"Home\" shape=rect coords=\"1,2,3,4\" href=a.html data-x = 'y &amp; \xE9' "
+        "onclick=\"go(1)\" title=\"two\r\nlines\" hidden target=_top></map>");
+    ASSERT_TRUE(imported);
+    ASSERT_EQ(imported->areas.size(), 1u);
+    EXPECT_EQ(imported->areas[0].name, "Home");
+    EXPECT_EQ(imported->areas[0].otherAttributes,
+              " ALT=\"Home\" data-x = 'y &amp; \xE9' onclick=\"go(1)\" title=\"two lines\" hidden");
+}
+
 TEST(PageMapImport, PagesWithoutAMapWithAreasGiveNothing)
 {
     for (const std::string& page : {std::string("GIF89a\x01\0\x01\0\x80\0\0\xff\xff\xff\0\0\0!\xf9", 21),

@@ -144,7 +144,7 @@ TEST_F(MapImportTest, ImportedAreasRedrawMoveAndSaveLikeDrawnOnes)
     const QString map = folder.filePath("menu.map");
     saveMap(map);
     EXPECT_EQ(fileBytes(map), "RECT Home;!;<area shape=\"rect\" coords=\"15,17,55,47\" href=\"a.cgi?x=1&amp;y=2\" "
-                              "target=\"\">\r\n");
+                              "target=\"\" ALT=Home>\r\n");
 }
 
 TEST_F(MapImportTest, AreasAreAppendedAsOpenMapPutsItsRecordsIn)
@@ -255,7 +255,7 @@ TEST_F(MapImportTest, NamesThatAreNoUtf8AreFollowedByTheirBytes)
     EXPECT_EQ(probe().imageCopy()->size(), QSize(12, 7));
     EXPECT_EQ(probe().entries(), Texts{"RECT Men\xFC"});
     EXPECT_EQ(probe().lines(),
-              Texts{"<area shape=\"rect\" coords=\"1,1,5,5\" href=\"men\xFC.html\" target=\"\">"});
+              Texts{"<area shape=\"rect\" coords=\"1,1,5,5\" href=\"men\xFC.html\" target=\"\" alt=\"Men\xFC\">"});
     EXPECT_EQ(told.message, "1 area imported from map \"m\"");
 }
 
