@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An attribute of an area that the editor does not set itself, as the area's line writes it
+// after the target.
+struct KeptAttribute {
+    std::string name;    // as written
+    std::string written; // the whole attribute: its name, and any "=" and value with its quotes
+
+    bool operator==(const KeptAttribute&) const = default;
+};
+
+// The attributes after the target, in their order, read as a browser reads a tag's attributes;
+// none when the target has no closing quote.
+std::vector<KeptAttribute> keptAttributesOf(std::string_view areaLine);
+
+// The line with the attributes after its target replaced by these, each after a blank, and the
+// tag's end; the line as it is when its target has no closing quote.
+std::string lineWithKeptAttributes(std::string_view areaLine, const std::vector<KeptAttribute>& attributes);
+
+// A typed name and value as an attribute: the value in double quotes, its quotes and ampersands
+// written as character references; an empty value gives the name alone.
+KeptAttribute typedAttribute(std::string_view name, std::string_view value);
+
+// Why the name cannot be one of the kept attributes, or nothing: no name, characters an HTML
+// attribute name cannot hold, or one of the attributes the editor sets itself.
+std::optional<std::string> attributeNameProblem(std::string_view name);
