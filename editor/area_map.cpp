@@ -91,6 +91,11 @@ void AreaMap::setCoordinates(int index, std::string line)
     replaceLine(index, std::move(line), "Coordinates");
 }
 
+void AreaMap::setAttributes(int index, std::string line)
+{
+    replaceLine(index, std::move(line), "Attributes");
+}
+
 void AreaMap::nudge(int index, std::string line)
 {
     history_->push(new NudgeShapeEdit(shapes_, index, std::move(line)));

@@ -49,6 +49,8 @@ public:
     void removePoint(int index, std::string line);
     // The coordinates typed in for a shape.
     void setCoordinates(int index, std::string line);
+    // The attributes the editor does not set itself, as the user gave them.
+    void setAttributes(int index, std::string line);
     // A keyboard nudge; a run of nudges of one shape is one step.
     void nudge(int index, std::string line);
     // Copies of shapes appended after the others, each entry with " copy" after its name.

@@ -76,14 +76,31 @@ KeptAttribute typedAttribute(std::string_view name, std::string_view value)
     std::string written(name);
     written.append("=\"");
     for (const char c : value) {
-        if (c == '&')
-            written.append("&amp;");
-        else if (c == '"')
+        if (c == '"')
             written.append("&quot;");
         else
             written.push_back(c);
     }
     return {std::string(name), written.append("\"")};
+}
+
+std::string writtenValueOf(const KeptAttribute& attribute)
+{
+    std::string_view rest = std::string_view(attribute.written).substr(attribute.name.size());
+    while (!rest.empty() && isBlank(rest.front()))
+        rest.remove_prefix(1);
+    if (rest.empty() || rest.front() != '=')
+        return {};
+    rest.remove_prefix(1);
+    while (!rest.empty() && isBlank(rest.front()))
+        rest.remove_prefix(1);
+    if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
+        const char quote = rest.front();
+        rest.remove_prefix(1);
+        if (!rest.empty() && rest.back() == quote)
+            rest.remove_suffix(1);
+    }
+    return std::string(rest);
 }
 
 std::optional<std::string> attributeNameProblem(std::string_view name)

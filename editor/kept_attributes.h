@@ -22,9 +22,11 @@ std::vector<KeptAttribute> keptAttributesOf(std::string_view areaLine);
 // tag's end; the line as it is when its target has no closing quote.
 std::string lineWithKeptAttributes(std::string_view areaLine, const std::vector<KeptAttribute>& attributes);
 
-// A typed name and value as an attribute: the value in double quotes, its quotes and ampersands
-// written as character references; an empty value gives the name alone.
+// A typed name and value as an attribute: the value, HTML as typed, in double quotes, a double
+// quote in it written as "&quot;"; an empty value gives the name alone.
 KeptAttribute typedAttribute(std::string_view name, std::string_view value);
+// The value as the attribute writes it, without its quotes; empty for a name alone.
+std::string writtenValueOf(const KeptAttribute& attribute);
 
 // Why the name cannot be one of the kept attributes, or nothing: no name, characters an HTML
 // attribute name cannot hold, or one of the attributes the editor sets itself.

@@ -129,6 +129,7 @@ void TForm1::buildEditMenu()
     item(Edit1, Coordinates1, "Coordinates1", "Coo&rdinates...", "F2");
     // F2 is the shape list's own: in the code view it opens a line to select from.
     Coordinates1->setShortcutContext(Qt::WidgetShortcut);
+    item(Edit1, AreaAttributes1, "AreaAttributes1", "Area A&ttributes...");
     N5 = Edit1->addSeparator();
     item(Edit1, MoveEarlier1, "MoveEarlier1", "Move &Earlier", "Ctrl+Up");
     item(Edit1, MoveLater1, "MoveLater1", "Move &Later", "Ctrl+Down");
@@ -141,6 +142,7 @@ void TForm1::buildEditMenu()
     PictureMenu1->setObjectName("PictureMenu1");
     item(PictureMenu1, EditArea1, "EditArea1", "&Edit...");
     PictureMenu1->addAction(Coordinates1);
+    PictureMenu1->addAction(AreaAttributes1);
     PictureMenu1->addAction(DeleteArea1);
     PictureMenu1->addAction(Duplicate1);
     PictureMenu1->addSeparator();

@@ -150,6 +150,7 @@ void TForm1::connectHandlers()
     menu(SendToBack1, &TForm1::SendToBack1Click);
     menu(CheckMap1, &TForm1::CheckMap1Click);
     menu(Coordinates1, &TForm1::Coordinates1Click);
+    menu(AreaAttributes1, &TForm1::AreaAttributes1Click);
     menu(EditArea1, &TForm1::bteditClick);
     menu(DeleteArea1, &TForm1::SpeedButton5Click);
     menu(RemovePoint1, &TForm1::RemovePoint1Click);

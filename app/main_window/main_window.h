@@ -164,6 +164,8 @@ public:
     void SpeedButton6Click();
     // The selected area's coordinates as text, typed over.
     void Coordinates1Click();
+    // The selected area's attributes that the editor does not set itself.
+    void AreaAttributes1Click();
 
     // Copy, paste and duplicate an area (area_clipboard.cpp); its place in the list
     // (list_order.cpp); reshaping on the picture (reshape.cpp)
@@ -240,6 +242,7 @@ public:
     QAction* N6 = nullptr;
     QAction* CheckMap1 = nullptr;
     QAction* Coordinates1 = nullptr;
+    QAction* AreaAttributes1 = nullptr;
     // The menu of an area on the picture
     QMenu* PictureMenu1 = nullptr;
     QAction* EditArea1 = nullptr;

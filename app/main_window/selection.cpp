@@ -65,6 +65,7 @@ void TForm1::showSelection()
     const bool idle = d->tool == Tool::None;
     CopyArea1->setEnabled(selected >= 0);
     Coordinates1->setEnabled(selected >= 0 && idle);
+    AreaAttributes1->setEnabled(selected >= 0 && idle);
     PasteArea1->setEnabled(idle);
     for (QAction* action : {Duplicate1, MoveEarlier1, MoveLater1, BringToFront1, SendToBack1})
         action->setEnabled(selected >= 0 && idle);

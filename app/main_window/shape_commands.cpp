@@ -2,6 +2,7 @@
 
 #include "app/main_window/editor_state.h"
 #include "editor/area_line.h"
+#include "editor/area_attributes_dialog.h"
 #include "editor/area_properties_dialog.h"
 #include "editor/area_reading.h"
 #include "editor/area_values.h"
@@ -80,5 +81,22 @@ void TForm1::Coordinates1Click()
     if (changed == line)
         return;
     d->map.setCoordinates(selected, changed);
+    RedrawAreas(0, 0);
+}
+
+void TForm1::AreaAttributes1Click()
+{
+    const int selected = selectedShape();
+    if (selected < 0)
+        return;
+    const std::string line = d->map.shapes().line(selected);
+    AreaAttributesDialog dialog(this);
+    dialog.showAttributes(keptAttributesOf(line));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::vector<KeptAttribute> given = dialog.attributes();
+    if (given == keptAttributesOf(line))
+        return;
+    d->map.setAttributes(selected, lineWithKeptAttributes(line, given));
     RedrawAreas(0, 0);
 }

@@ -35,12 +35,23 @@ TEST(KeptAttributesTest, ALineTakesTheAttributesGivenAfterItsTarget)
     Attributes kept = keptAttributesOf(line);
     EXPECT_EQ(lineWithKeptAttributes(line, kept), line);
     kept.erase(kept.begin());
-    kept.push_back(typedAttribute("title", "Tom & \"Jerry\""));
+    kept.push_back(typedAttribute("title", "Tom &amp; \"Jerry\""));
     kept.push_back(typedAttribute("hidden", ""));
     EXPECT_EQ(lineWithKeptAttributes(line, kept), start + " data-x=1 title=\"Tom &amp; &quot;Jerry&quot;\" hidden>");
     EXPECT_EQ(lineWithKeptAttributes(line, {}), start + ">");
     const std::string cut = "<area shape=\"rect\" coords=\"1,2,3,4\" href=\"u\" target=\"t";
     EXPECT_EQ(lineWithKeptAttributes(cut, kept), cut);
+}
+
+TEST(KeptAttributesTest, AValueIsShownAsWrittenWithoutItsQuotes)
+{
+    const struct {
+        KeptAttribute attribute;
+        const char* value;
+    } cases[] = {{{"alt", "alt=\"R\""}, "R"},  {{"ALT", "ALT='a \"b\"'"}, "a \"b\""}, {{"x", "x = 1"}, "1"},
+                 {{"hidden", "hidden"}, ""}, {{"t", "t=\"&amp;\""}, "&amp;"},   {{"c", "c=\"cut"}, "cut"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(writtenValueOf(c.attribute), c.value) << c.attribute.written;
 }
 
 TEST(KeptAttributesTest, ANameMustBeOneTheEditorDoesNotSet)

@@ -520,8 +520,8 @@ TEST_F(ReshapeTest, TheRightButtonOverAnAreaOffersItsCommands)
     for (QAction* action : form->PictureMenu1->actions())
         if (action->isVisible() && !action->isSeparator())
             items << action->text();
-    EXPECT_EQ(items, QStringList({"&Edit...", "Coo&rdinates...", "De&lete Area...", "&Duplicate Area", "Bring to &Front",
-                                  "Send to &Back", "&Trace Area"}));
+    EXPECT_EQ(items, QStringList({"&Edit...", "Coo&rdinates...", "Area A&ttributes...", "De&lete Area...",
+                                  "&Duplicate Area", "Bring to &Front", "Send to &Back", "&Trace Area"}));
     form->PictureMenu1->close();
 
     clickPicture(180, 100, Qt::RightButton);
